@@ -1,0 +1,42 @@
+#pragma once
+// Reads the catalogue file line by line with the same text-mode rules on every
+// platform: CR LF and a lone LF end a line (the CR of the pair belongs to no
+// line), any other CR is an ordinary character, and byte 0x1A ends the file.
+
+#include <cstddef>
+#include <cstdio>
+
+class CatalogueLineReader {
+public:
+    // Characters of a line that are kept; the rest of a longer line is skipped.
+    static constexpr size_t MAX_LINE_LENGTH = 997;
+
+    CatalogueLineReader() = default;
+    ~CatalogueLineReader();
+    CatalogueLineReader(const CatalogueLineReader&) = delete;
+    CatalogueLineReader& operator=(const CatalogueLineReader&) = delete;
+
+    // False when the file cannot be opened or its first read fails (a
+    // directory, a file without read access).
+    bool Open(const char* path);
+
+    // Copies the next line, without its line break, into `line` (NUL-terminated,
+    // at most MAX_LINE_LENGTH characters; `lineSize` must exceed that) and gives
+    // its length. False when the file has ended and no character was left.
+    bool ReadLine(char* line, size_t lineSize, size_t* length);
+
+    // True when reading stopped on an error rather than at the end of the file.
+    bool HadReadError() const { return m_readError; }
+
+private:
+    int NextByte();  // -1 at the end of the data or on an error
+    int PeekByte();
+    bool Fill();
+
+    std::FILE* m_file = nullptr;
+    unsigned char m_buffer[4096];
+    size_t m_size = 0;
+    size_t m_position = 0;
+    bool m_ended = false;
+    bool m_readError = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Reads the catalogue file "d2items.dat" into a RuneWordCatalogue. Problems
+// are told to the player through a MessageSink; malformed lines are dropped
+// silently.
+
+#include <cstdint>
+
+#include "catalogue/MessageSink.h"
+#include "catalogue/RuneWordCatalogue.h"
+
+constexpr const char* CATALOGUE_FILE_NAME = "d2items.dat";
+
+constexpr const char* MSG_CATALOGUE_NOT_FOUND = "d2items.dat not found!";
+constexpr const char* MSG_CATALOGUE_TRUNCATED =
+    "d2items.dat holds more than 100 rune words: only the first 100 were loaded.";
+constexpr const char* MSG_CATALOGUE_READ_ERROR =
+    "d2items.dat could not be read to its end: only the rune words before the fault were loaded.";
+
+// Loads "d2items.dat" from the current directory and sorts it by level.
+void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages);
+// The same from another path (the companion's --file), with the same
+// messages; false when the file could not be opened.
+bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages);
+
+// Adds at most one entry for one rune-word line given without its line break.
+void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages);
+
+// Sets the flag of the rune `token` names, or tells the player it names none.
+void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages);
+
+// Decimal number of a field: leading white space, an optional sign, digits up
+// to the first other character; 0 without digits; clamped to 32 bits.
+int32_t ParseCatalogueNumber(const char* text);

@@ -1,0 +1,49 @@
+#pragma once
+// The rune words known during a run: a fixed table of MAX_ENTRIES entries and
+// a count, held in place by its owner (the main dialog). Nothing is allocated.
+
+#include <cstdint>
+
+#include "catalogue/RuneTables.h"
+
+constexpr int MAX_ENTRIES = 100;
+
+constexpr int NAME_SIZE = 100;
+constexpr int DESCRIPTION_SIZE = 2000;
+constexpr int RUNE_TEXT_SIZE = 100;
+constexpr int ITEM_TYPE_TEXT_SIZE = 2000;
+
+struct RuneWordEntry {
+    int32_t level;
+    unsigned char runes[RUNE_COUNT];  // 1 where the word contains the rune
+    int32_t itemTypes;
+    char name[NAME_SIZE];
+    char description[DESCRIPTION_SIZE];  // lines separated by CR LF
+    char runeText[RUNE_TEXT_SIZE];       // "NEF TIR ": tokens as read, each with a blank
+    char itemTypeText[ITEM_TYPE_TEXT_SIZE];
+    int32_t listRow;  // row of the result list showing it, or -1
+
+    // Every number, flag and text zero: the empty entry.
+    void Clear();
+};
+
+class RuneWordCatalogue {
+public:
+    RuneWordCatalogue();
+
+    void Clear();
+    // Appends a complete entry. Returns false, leaving the catalogue as it
+    // was, when all MAX_ENTRIES are in use.
+    bool Add(const RuneWordEntry& entry);
+    // Stable bubble sort by ascending level, moving whole entries.
+    void SortByLevel();
+
+    int Count() const { return m_count; }
+    bool IsFull() const { return m_count >= MAX_ENTRIES; }
+    const RuneWordEntry& Entry(int index) const { return m_entries[index]; }
+    RuneWordEntry& Entry(int index) { return m_entries[index]; }
+
+private:
+    RuneWordEntry m_entries[MAX_ENTRIES];
+    int32_t m_count;
+};

@@ -1,0 +1,60 @@
+#include "TestSupport.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+TempFile::TempFile(const std::string& bytes)
+{
+    static std::atomic<int> serial{0};
+    m_path = ::testing::TempDir() + "tolvane_fixture_" + std::to_string(serial++) + ".dat";
+    std::FILE* file = std::fopen(m_path.c_str(), "wb");
+    if (file) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+TempFile::~TempFile()
+{
+    std::remove(m_path.c_str());
+}
+
+LoadResult LoadPath(const std::string& path)
+{
+    LoadResult result;
+    result.catalogue = std::make_unique<RuneWordCatalogue>();
+    CollectingSink sink;
+    result.opened = LoadCatalogueFrom(path.c_str(), *result.catalogue, sink);
+    result.messages = sink.messages;
+    return result;
+}
+
+LoadResult LoadBytes(const std::string& bytes)
+{
+    TempFile file(bytes);
+    return LoadPath(file.Path());
+}
+
+RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, int itemTypes,
+                        const std::string& name, const std::string& description)
+{
+    RuneWordEntry entry;
+    entry.Clear();
+    entry.level = level;
+    std::string runeText;
+    for (const std::string& token : runeTokens) {
+        runeText += token + " ";
+        const int rune = FindRuneByToken(token.c_str());
+        if (rune >= 0)
+            entry.runes[rune] = 1;
+    }
+    std::strncpy(entry.runeText, runeText.c_str(), sizeof entry.runeText - 1);
+    entry.itemTypes = itemTypes;
+    std::strncpy(entry.itemTypeText, FormatItemTypes(itemTypes), sizeof entry.itemTypeText - 1);
+    std::strncpy(entry.name, name.c_str(), sizeof entry.name - 1);
+    std::strncpy(entry.description, description.c_str(), sizeof entry.description - 1);
+    return entry;
+}

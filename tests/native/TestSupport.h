@@ -1,0 +1,42 @@
+#pragma once
+// Helpers shared by the core suites: collected messages, catalogue files made
+// from exact bytes, and catalogue entries built in place.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/MessageSink.h"
+#include "catalogue/RuneWordCatalogue.h"
+
+class CollectingSink : public MessageSink {
+public:
+    void ShowMessage(const char* text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+// A file in the test's temporary folder holding exactly `bytes`; removed when
+// the object goes.
+class TempFile {
+public:
+    explicit TempFile(const std::string& bytes);
+    ~TempFile();
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+struct LoadResult {
+    std::unique_ptr<RuneWordCatalogue> catalogue;
+    std::vector<std::string> messages;
+    bool opened = false;
+};
+
+LoadResult LoadBytes(const std::string& bytes);
+LoadResult LoadPath(const std::string& path);
+
+// An entry as the reader would make it from the given fields.
+RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, int itemTypes,
+                        const std::string& name, const std::string& description = "");
