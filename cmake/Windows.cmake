@@ -1,1 +1,41 @@
+# The Windows program: our framework, the link control, the dialogs and the
+# resources, built into one self-contained GUI executable.
 
+add_library(tolvane_framework STATIC
+  framework/CmdTarget.cpp
+  framework/Wnd.cpp
+  framework/Dialog.cpp
+  framework/Controls.cpp
+  framework/Gdi.cpp
+  framework/String.cpp
+  framework/WinApp.cpp
+)
+target_include_directories(tolvane_framework PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tolvane_framework PUBLIC comctl32 gdi32 user32)
+
+# The link control and the opening of links; OpenLink and LinkAppearance are
+# portable and also part of the core's tests.
+add_library(tolvane_hyperlink STATIC
+  hyperlink/HyperLink.cpp
+  hyperlink/Win32LinkServices.cpp
+)
+target_link_libraries(tolvane_hyperlink PUBLIC tolvane_framework tolvane_core shell32 advapi32)
+
+# Everything of the program but its application object and entry point, so
+# that the window tests can drive the same dialogs.
+add_library(tolvane_app STATIC
+  app/AboutDlg.cpp
+  app/TolvaneDlg.cpp
+  app/TolvaneApp.cpp
+)
+target_link_libraries(tolvane_app PUBLIC tolvane_hyperlink tolvane_core)
+
+set(TOLVANE_RESOURCES ${CMAKE_SOURCE_DIR}/res/Tolvane.rc)
+set_source_files_properties(${TOLVANE_RESOURCES} PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/MainDialog.rc;${CMAKE_SOURCE_DIR}/res/Tolvane.ico;${CMAKE_SOURCE_DIR}/res/logo.bmp;${CMAKE_SOURCE_DIR}/res/Tolvane.manifest;${CMAKE_SOURCE_DIR}/res/resource.h")
+
+add_executable(Tolvane WIN32 app/TheApp.cpp framework/AppMain.cpp ${TOLVANE_RESOURCES})
+target_link_libraries(Tolvane PRIVATE tolvane_app)
+# The main dialog, with its catalogue inside, lives on the start-up stack:
+# 1 MB reserved, 4 KB committed.
+target_link_options(Tolvane PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")

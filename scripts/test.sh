@@ -1,0 +1,22 @@
+#!/bin/bash
+# Installs what is missing, builds the native, win64 and win32 presets and runs
+# every test: the native suites, then the Windows suites under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/wine-env.sh
+
+scripts/install-deps.sh
+jobs="$(nproc)"
+for preset in native win64 win32; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+done
+
+# One display for the whole Windows run instead of one per test program.
+tolvane_display_ensure
+trap tolvane_display_stop EXIT
+
+status=0
+ctest --preset native || status=1
+ctest --preset win64 || status=1
+exit $status

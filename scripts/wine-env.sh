@@ -1,0 +1,52 @@
+# Sourced by the Wine launchers: a private Wine prefix and an X display.
+#   tolvane_wine_prepare PREFIX   creates the prefix once (safe to call from
+#                                 several processes at a time)
+#   tolvane_display_ensure        starts Xvfb when DISPLAY is unset; the caller
+#                                 stops it with tolvane_display_stop
+
+export WINEDEBUG=-all
+# No Mono or Gecko installers: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+tolvane_wine_prepare() {
+    export WINEPREFIX="$1"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        if [ ! -f "$WINEPREFIX/.tolvane-ready" ]; then
+            wine wineboot -i >/dev/null 2>&1 || true
+            wineserver -w
+            touch "$WINEPREFIX/.tolvane-ready"
+        fi
+    ) 9>"$WINEPREFIX.lock"
+}
+
+TOLVANE_XVFB_PID=""
+tolvane_display_ensure() {
+    if [ -n "${DISPLAY:-}" ]; then
+        return
+    fi
+    local n
+    for n in $(seq 90 140); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+            TOLVANE_XVFB_PID=$!
+            export DISPLAY=":$n"
+            local i
+            for i in $(seq 1 50); do
+                [ -e "/tmp/.X11-unix/X$n" ] && return
+                sleep 0.1
+            done
+            return
+        fi
+    done
+    echo "no free X display number" >&2
+    return 1
+}
+
+tolvane_display_stop() {
+    if [ -n "$TOLVANE_XVFB_PID" ]; then
+        kill "$TOLVANE_XVFB_PID" 2>/dev/null || true
+        wait "$TOLVANE_XVFB_PID" 2>/dev/null || true
+    fi
+}
