@@ -1,5 +1,7 @@
 #include "framework/Dialog.h"
 
+#include <cstring>
+
 #include "framework/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -168,6 +170,24 @@ LRESULT CDialog::Default()
     return 0;
 }
 
+bool CDialog::TemplateIsUnplaced() const
+{
+    HRSRC found = ::FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), MAKEINTRESOURCEA(5));
+    HGLOBAL loaded = found ? ::LoadResource(AfxGetResourceHandle(), found) : nullptr;
+    const BYTE* data = loaded ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
+    if (!data)
+        return false;
+    WORD header[2];
+    std::memcpy(header, data, sizeof header);
+    // DLGTEMPLATEEX (version 1, signature 0xFFFF) or the plain DLGTEMPLATE.
+    const bool extended = header[0] == 1 && header[1] == 0xFFFF;
+    DWORD style;
+    short position[2];
+    std::memcpy(&style, data + (extended ? 12 : 0), sizeof style);
+    std::memcpy(position, data + (extended ? 18 : 10), sizeof position);
+    return position[0] == 0 && position[1] == 0 && !(style & DS_CENTER);
+}
+
 void CDialog::CenterWindow()
 {
     RECT dialog;
@@ -218,19 +238,15 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 INT_PTR CDialog::HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        // Where the dialog manager put a template at 0, 0: the owner's client
-        // origin, or the screen's.
-        POINT origin = {0, 0};
-        if (HWND owner = ::GetWindow(m_hWnd, GW_OWNER))
-            ::ClientToScreen(owner, &origin);
         RECT before;
         ::GetWindowRect(m_hWnd, &before);
         const BOOL result = OnInitDialog();
         RECT after;
         ::GetWindowRect(m_hWnd, &after);
+        // A template left at 0, 0 without DS_CENTER is centred, unless
+        // OnInitDialog placed the dialog itself.
         const bool unmoved = before.left == after.left && before.top == after.top;
-        if (unmoved && before.left == origin.x && before.top == origin.y &&
-            !(::GetWindowLongA(m_hWnd, GWL_STYLE) & DS_CENTER))
+        if (unmoved && TemplateIsUnplaced())
             CenterWindow();
         return result;
     }

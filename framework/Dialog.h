@@ -57,6 +57,7 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
     CWnd* FindBoundControl(HWND hwnd) const;
+    bool TemplateIsUnplaced() const;
     void RunModalLoop();
 
     static constexpr int MAX_BOUND_CONTROLS = 8;

@@ -1,0 +1,150 @@
+// Our framework's promises: maps walked from the derived class to the base,
+// reflection to bound controls, PreTranslateMessage in the modal loop,
+// centring, and the message box's caption and icon.
+
+#include <gtest/gtest.h>
+
+#include "WinTestSupport.h"
+#include "app/AboutDlg.h"
+#include "app/TolvaneDlg.h"
+
+namespace {
+
+constexpr UINT IDD_LINK_TEST = 900;
+
+// A bound static that counts what reaches its own object.
+class CountingStatic : public CStatic {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_APP + 1)
+            ++pretranslated;
+        return FALSE;
+    }
+    void OnClicked() { ++clicks; }
+    HBRUSH CtlColor(CDC* dc, UINT kind)
+    {
+        ctlColorKind = kind;
+        dc->SetTextColor(RGB(1, 99, 7));
+        return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    }
+    int clicks = 0;
+    int pretranslated = 0;
+    UINT ctlColorKind = 99;
+};
+
+BEGIN_MESSAGE_MAP(CountingStatic, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
+END_MESSAGE_MAP()
+
+class BaseDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    BaseDialog() : CDialog(IDD_LINK_TEST) {}
+    void OnFirst() { log += "base-first "; }
+    void OnSecond() { log += "base-second "; }
+    std::string log;
+};
+
+BEGIN_MESSAGE_MAP(BaseDialog, CDialog)
+    ON_BN_CLICKED(2001, OnFirst)
+    ON_BN_CLICKED(2002, OnSecond)
+END_MESSAGE_MAP()
+
+class DerivedDialog : public BaseDialog {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 901, bound); }
+    void OnSecondDerived() { log += "derived-second "; }
+    CountingStatic bound;
+};
+
+BEGIN_MESSAGE_MAP(DerivedDialog, BaseDialog)
+    ON_BN_CLICKED(2002, OnSecondDerived)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Framework, DerivedMapEntriesWinAndTheBaseMapAnswersTheRest)
+{
+    DerivedDialog dialog;
+    RunModal(dialog, [&]() {
+        ::SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(2001, BN_CLICKED), 0);
+        ::SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(2002, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(dialog.log, "base-first derived-second ");
+}
+
+TEST(Framework, ReflectsColourAndClickToTheBoundControl)
+{
+    DerivedDialog dialog;
+    RunModal(dialog, [&]() {
+        HWND control = dialog.bound.m_hWnd;
+        EXPECT_EQ(QueryTextColour(dialog.m_hWnd, control), RGB(1, 99, 7));
+        EXPECT_EQ(dialog.bound.ctlColorKind, static_cast<UINT>(CTLCOLOR_STATIC));
+        // An unbound static keeps the dialog's own colour answer.
+        EXPECT_NE(QueryTextColour(dialog.m_hWnd, dialog.GetDlgItem(902)), RGB(1, 99, 7));
+        ::SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(901, STN_CLICKED), reinterpret_cast<LPARAM>(control));
+        EXPECT_EQ(dialog.bound.clicks, 1);
+    });
+}
+
+TEST(Framework, ModalLoopHandsMessagesToBoundControlsFirst)
+{
+    DerivedDialog dialog;
+    RunModal(dialog, [&]() {
+        ::PostMessageA(dialog.bound.m_hWnd, WM_APP + 1, 0, 0);
+        AfterIdle([&]() { EXPECT_EQ(dialog.bound.pretranslated, 1); });
+    });
+}
+
+TEST(Framework, CentresDialogsOnTheWorkAreaOrOverTheOwner)
+{
+    ScopedWorkingFolder folder(nullptr);
+    ScopedMessageBoxCapture boxes;
+    CTolvaneDlg main;
+    RunModal(main, [&]() {
+        RECT work;
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        RECT rect;
+        ::GetWindowRect(main.m_hWnd, &rect);
+        EXPECT_NEAR((rect.left + rect.right) / 2, (work.left + work.right) / 2, 1);
+        EXPECT_NEAR((rect.top + rect.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+        // The About box opens centred over the main dialog, which owns it.
+        AfterIdle([&]() {
+            HWND about = FindThreadDialog("About Tolvane");
+            ASSERT_NE(about, nullptr);
+            EXPECT_EQ(::GetWindow(about, GW_OWNER), main.m_hWnd);
+            EXPECT_FALSE(::IsWindowEnabled(main.m_hWnd));
+            RECT box;
+            ::GetWindowRect(about, &box);
+            EXPECT_NEAR((box.left + box.right) / 2, (rect.left + rect.right) / 2, 1);
+            EXPECT_NEAR((box.top + box.bottom) / 2, (rect.top + rect.bottom) / 2, 1);
+            ::PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+        });
+        ::SendMessageA(main.m_hWnd, WM_SYSCOMMAND, 0x0010, 0);
+        EXPECT_TRUE(::IsWindowEnabled(main.m_hWnd));
+    });
+}
+
+TEST(Framework, MessageBoxCaptionIsTheExecutableNameWithTheExclamationIcon)
+{
+    ScopedMessageBoxCapture boxes;
+    EXPECT_STREQ(AfxGetAppName(), "Tolvane");
+    AfxMessageBox("plain", MB_OK);
+    AfxMessageBox("ask", MB_OKCANCEL);
+    AfxMessageBox("informed", MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox("yes or no", MB_YESNO);
+    ASSERT_EQ(boxes.Boxes().size(), 4u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Tolvane");
+    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes.Boxes()[1].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes.Boxes()[2].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(boxes.Boxes()[3].type, static_cast<UINT>(MB_YESNO));
+}

@@ -1,0 +1,21 @@
+# Window tests: the real dialogs and controls driven under Wine. The test
+# program is called Tolvane.exe, like the program, so that its message boxes
+# carry the program's caption; it lives in a folder of its own.
+
+add_executable(ui_tests
+  ${CMAKE_CURRENT_LIST_DIR}/UiTestMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameworkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HyperLinkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AboutDlgTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainDlgTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestResources.rc
+)
+target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(ui_tests PRIVATE tolvane_app ${GTEST_TARGET})
+target_compile_definitions(ui_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}")
+target_link_options(ui_tests PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
+set_target_properties(ui_tests PROPERTIES OUTPUT_NAME Tolvane RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ui-tests)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/TestResources.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/Tolvane.rc;${CMAKE_SOURCE_DIR}/res/MainDialog.rc")
+tolvane_test(ui_tests)
