@@ -80,7 +80,6 @@ INT_PTR CDialog::DoModal()
         ::EnableWindow(owner, TRUE);
     if (owner && ::GetActiveWindow() == hwnd)
         ::SetActiveWindow(owner);
-    ::ShowWindow(hwnd, SW_HIDE);
     ::DestroyWindow(hwnd);
     m_hWnd = nullptr;
     return m_nModalResult;

@@ -21,8 +21,7 @@ fi
 
 tolvane_display_ensure
 trap tolvane_display_stop EXIT
-# A virtual desktop draws the window's caption without a window manager.
-wine explorer /desktop=tolvane,1200x720 Tolvane.exe &
+wine Tolvane.exe &
 program=$!
 shot="$root/build/tolvane-screenshot.png"
 for i in $(seq 1 100); do

@@ -15,6 +15,11 @@ tolvane_wine_prepare() {
         flock 9
         if [ ! -f "$WINEPREFIX/.tolvane-ready" ]; then
             wine wineboot -i >/dev/null 2>&1 || true
+            # Every program runs in one virtual desktop: it draws the captions
+            # without a window manager, and windows come and go at once
+            # (without it, each destroyed dialog waits two seconds on X).
+            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1200x720 /f >/dev/null 2>&1
             wineserver -w
             touch "$WINEPREFIX/.tolvane-ready"
         fi

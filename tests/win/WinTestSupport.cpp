@@ -221,15 +221,22 @@ void SendPointerInput(DWORD flags, int x, int y)
 
 void MovePointer(int x, int y)
 {
-    SendPointerInput(MOUSEEVENTF_MOVE, x, y);
-    ::SetCursorPos(x, y);
-    // The X server echoes the position back: wait until it has settled.
-    PumpUntil([&]() {
+    // The X server echoes positions back, sometimes an older one after the
+    // new: move again until the pointer has stayed at the target a while.
+    int steadyChecks = 0;
+    const DWORD end = ::GetTickCount() + 3000;
+    while (steadyChecks < 4 && static_cast<int>(end - ::GetTickCount()) > 0) {
         POINT now;
         ::GetCursorPos(&now);
-        return now.x == x && now.y == y;
-    }, 2000);
-    PumpMessages(50);
+        if (now.x == x && now.y == y) {
+            ++steadyChecks;
+        } else {
+            steadyChecks = 0;
+            SendPointerInput(MOUSEEVENTF_MOVE, x, y);
+            ::SetCursorPos(x, y);
+        }
+        PumpMessages(40);
+    }
 }
 
 POINT CentreOnScreen(HWND hwnd)
