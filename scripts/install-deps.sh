@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake make g++ python3 googletest libgtest-dev libbenchmark-dev
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    wine wine64 xvfb xauth x11-utils imagemagick
+    wine wine64 xvfb xauth x11-utils xdotool imagemagick
 )
 missing=()
 for package in "${packages[@]}"; do
