@@ -39,3 +39,8 @@ target_link_libraries(Tolvane PRIVATE tolvane_app)
 # The main dialog, with its catalogue inside, lives on the start-up stack:
 # 1 MB reserved, 4 KB committed.
 target_link_options(Tolvane PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
+
+if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
+  add_test(NAME executable_is_self_contained
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-executable.sh $<TARGET_FILE:Tolvane> ${CMAKE_OBJDUMP})
+endif()

@@ -9,6 +9,7 @@ add_executable(ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/HyperLinkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AboutDlgTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainDlgTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestResources.rc
 )
 target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR})
