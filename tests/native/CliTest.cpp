@@ -118,3 +118,42 @@ TEST(CliSearch, ExitStatuses)
         EXPECT_EQ(RunCli("search " + MIXED + " " + usage).status, 2) << usage;
     }
 }
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "HostileFiles.h"
+
+TEST(CliList, HostileFiles)
+{
+    for (const HostileFile& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.name);
+        const std::string path = ::testing::TempDir() + "hostile-d2items.dat";
+        if (hostile.kind == HostileFile::DIRECTORY) {
+            mkdir(path.c_str(), 0700);
+        } else {
+            std::ofstream(path, std::ios::binary) << hostile.content;
+            if (hostile.kind == HostileFile::UNREADABLE) {
+                chmod(path.c_str(), 0);
+                if (access(path.c_str(), R_OK) == 0) {  // root reads anything
+                    std::remove(path.c_str());
+                    continue;
+                }
+            }
+        }
+        const CliRun run = RunCli("list --file " + path);
+        std::string expectedErr;
+        for (const std::string& message : hostile.messages)
+            expectedErr += "message: " + message + "\n";
+        EXPECT_EQ(run.err, expectedErr);
+        EXPECT_EQ(run.status, hostile.kind == HostileFile::FILE_CONTENT ? 0 : 1);
+        size_t lines = 0;
+        for (char c : run.out)
+            lines += c == '\n';
+        EXPECT_EQ(lines, static_cast<size_t>(hostile.entries));
+        if (hostile.kind == HostileFile::DIRECTORY)
+            rmdir(path.c_str());
+        else
+            std::remove(path.c_str());
+    }
+}

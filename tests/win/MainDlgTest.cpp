@@ -352,3 +352,33 @@ TEST_F(MainDialogTest, WritesNoFile)
     ::FindClose(search);
     EXPECT_EQ(names, (std::vector<std::string>{"d2items.dat"}));
 }
+
+#include "HostileFiles.h"
+
+TEST(MainDialog, OpensWhateverTheCatalogueFileHolds)
+{
+    for (const HostileFile& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.name);
+        ScopedWorkingFolder folder(hostile.kind == HostileFile::FILE_CONTENT ? &hostile.content : nullptr);
+        HANDLE locked = INVALID_HANDLE_VALUE;
+        if (hostile.kind == HostileFile::DIRECTORY) {
+            ::CreateDirectoryA("d2items.dat", nullptr);
+        } else if (hostile.kind == HostileFile::UNREADABLE) {
+            // Open with no sharing: nobody else can read it while it is held.
+            locked = ::CreateFileA("d2items.dat", GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+        }
+        ScopedMessageBoxCapture boxes;
+        CTolvaneDlg dialog;
+        bool shown = false;
+        RunModal(dialog, [&]() { shown = ::IsWindowVisible(dialog.m_hWnd) != FALSE; });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(boxes.Texts(), hostile.messages);
+        EXPECT_EQ(dialog.m_catalogue.Count(), hostile.entries);
+        if (locked != INVALID_HANDLE_VALUE)
+            ::CloseHandle(locked);
+        ::RemoveDirectoryA("d2items.dat");
+        ::DeleteFileA("d2items.dat");
+    }
+}

@@ -12,7 +12,7 @@ add_executable(ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestResources.rc
 )
-target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../native)
 target_link_libraries(ui_tests PRIVATE tolvane_app ${GTEST_TARGET})
 target_compile_definitions(ui_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}")
 target_link_options(ui_tests PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
