@@ -136,6 +136,8 @@ void CTolvaneDlg::OnSearch()
         return;
     }
 
+    // The list repaints once when it is refilled, not once per row.
+    m_resultList.SetRedraw(FALSE);
     m_resultList.DeleteAllItems();
     const SearchQuery query = ReadSearchQuery();
     const std::vector<int> matches = RunSearch(m_catalogue, query);
@@ -146,6 +148,8 @@ void CTolvaneDlg::OnSearch()
         m_resultList.SetItemText(row, 1, rows[k].runeText.c_str());
         m_resultList.SetItemText(row, 2, rows[k].name.c_str());
     }
+    m_resultList.SetRedraw(TRUE);
+    m_resultList.Invalidate(TRUE);
     SetDlgItemText(IDC_ITEM_COUNT, FormatCountText(static_cast<int>(rows.size())).c_str());
 }
 

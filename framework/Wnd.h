@@ -60,6 +60,7 @@ public:
     HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
     void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+    void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
     HICON SetIcon(HICON icon, BOOL big)
     {
         return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));

@@ -10,13 +10,18 @@ add_executable(ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/AboutDlgTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainDlgTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestResources.rc
 )
 target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../native)
-target_link_libraries(ui_tests PRIVATE tolvane_app ${GTEST_TARGET})
-target_compile_definitions(ui_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}")
+target_link_libraries(ui_tests PRIVATE tolvane_app ${GTEST_TARGET} psapi)
+target_compile_definitions(ui_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}" TOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(ui_tests PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
 set_target_properties(ui_tests PROPERTIES OUTPUT_NAME Tolvane RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ui-tests)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/TestResources.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/Tolvane.rc;${CMAKE_SOURCE_DIR}/res/MainDialog.rc")
-tolvane_test(ui_tests)
+if(TOLVANE_RUN_TESTS)
+  add_test(NAME ui_tests COMMAND ui_tests --gtest_brief=1 --gtest_filter=-Soak.*)
+  # The long-use run, on its own so that its figures stand out in the log.
+  add_test(NAME ui_soak COMMAND ui_tests --gtest_filter=Soak.*)
+endif()
