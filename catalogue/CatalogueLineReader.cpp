@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueLineReader.h"
 
+#include <cstring>
+
 namespace {
 constexpr int END_OF_FILE_MARK = 0x1A;
 }
@@ -51,31 +53,45 @@ int CatalogueLineReader::PeekByte()
     return byte;
 }
 
-int CatalogueLineReader::NextByte()
-{
-    const int byte = PeekByte();
-    if (byte >= 0)
-        ++m_position;
-    return byte;
-}
-
 bool CatalogueLineReader::ReadLine(char* line, size_t lineSize, size_t* length)
 {
+    const size_t limit = lineSize - 1 < MAX_LINE_LENGTH ? lineSize - 1 : MAX_LINE_LENGTH;
     size_t kept = 0;
     bool readAny = false;
     for (;;) {
-        int byte = NextByte();
-        if (byte < 0)
+        if (m_position == m_size && !Fill())
             break;
-        readAny = true;
-        if (byte == '\n')
-            break;
-        if (byte == '\r' && PeekByte() == '\n') {
-            NextByte();
+        // Copy the run of ordinary bytes up to the next CR, LF or Ctrl-Z at once.
+        const unsigned char* start = m_buffer + m_position;
+        const unsigned char* end = m_buffer + m_size;
+        const unsigned char* stop = start;
+        while (stop < end && *stop != '\n' && *stop != '\r' && *stop != END_OF_FILE_MARK)
+            ++stop;
+        const size_t run = static_cast<size_t>(stop - start);
+        if (run > 0) {
+            readAny = true;
+            const size_t copied = run < limit - kept ? run : limit - kept;
+            std::memcpy(line + kept, start, copied);
+            kept += copied;
+            m_position += run;
+        }
+        if (stop == end)
+            continue;
+        if (*stop == END_OF_FILE_MARK) {
+            PeekByte();  // ends the file there
             break;
         }
-        if (kept < MAX_LINE_LENGTH && kept + 1 < lineSize)
-            line[kept++] = static_cast<char>(byte);
+        readAny = true;
+        ++m_position;
+        if (*stop == '\n')
+            break;
+        // A CR ends the line only with the LF after it (perhaps in the next buffer).
+        if (PeekByte() == '\n') {
+            ++m_position;
+            break;
+        }
+        if (kept < limit)
+            line[kept++] = '\r';
     }
     line[kept] = '\0';
     *length = kept;

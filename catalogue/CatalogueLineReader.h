@@ -29,8 +29,7 @@ public:
     bool HadReadError() const { return m_readError; }
 
 private:
-    int NextByte();  // -1 at the end of the data or on an error
-    int PeekByte();
+    int PeekByte();  // -1 at the end of the data or on an error
     bool Fill();
 
     std::FILE* m_file = nullptr;

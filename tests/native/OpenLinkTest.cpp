@@ -157,3 +157,32 @@ TEST(OpenErrorMessage, EveryListedStatusAndTheRest)
     for (const Case& c : cases)
         EXPECT_EQ(OpenErrorMessage(c.status), std::string("Unable to open hyperlink:\n\n") + c.text) << c.status;
 }
+
+TEST(BuildLaunchCommand, NeverWritesPastTheCommandBufferForAnyRegisteredValue)
+{
+    // Every registered value a 260-byte registry buffer can hold (0 to 259
+    // characters), with and without placeholders, against short and long
+    // addresses: the result fits 519 characters or the buffer is left alone.
+    const char* shapes[] = {"", "%1", "\"%1\"", "%1 -x"};
+    for (size_t valueLength = 0; valueLength <= 259; valueLength += 1) {
+        for (const char* shape : shapes) {
+            std::string value(valueLength, 'v');
+            value.replace(valueLength / 2, std::min(std::strlen(shape), valueLength - valueLength / 2), shape);
+            for (size_t addressLength : {0u, 1u, 40u, 259u, 260u, 300u, 518u, 519u, 600u}) {
+                const std::string address(addressLength, 'a');
+                char buffer[LINK_COMMAND_BUFFER_SIZE + 16];
+                std::memset(buffer, '#', sizeof buffer);
+                std::memcpy(buffer, value.c_str(), value.size() + 1);
+                const bool built = BuildLaunchCommand(buffer, address.c_str());
+                for (size_t i = LINK_COMMAND_BUFFER_SIZE; i < sizeof buffer; ++i)
+                    ASSERT_EQ(buffer[i], '#') << valueLength << " " << shape << " " << addressLength;
+                if (built) {
+                    ASSERT_LE(std::strlen(buffer), 519u);
+                    ASSERT_EQ(std::string(buffer).substr(std::strlen(buffer) - addressLength), address);
+                } else {
+                    ASSERT_EQ(std::string(buffer), value) << "a refused command leaves the buffer as it was";
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// Core benchmarks: loading the shipped catalogue against only reading its
+// bytes (the limit), and a search over it with everything ticked. Prints the
+// figures and the ratio of loading to reading, measured in one run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueReader.h"
+#include "search/ResultTexts.h"
+#include "search/SearchQuery.h"
+
+namespace {
+
+const std::string SHIPPED = std::string(TOLVANE_SOURCE_DIR) + "/data/d2items.dat";
+
+class SilentSink : public MessageSink {
+public:
+    void ShowMessage(const char*) override {}
+};
+
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(SHIPPED.c_str(), "rb");
+        size_t total = 0, got;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+            total += got;
+        std::fclose(file);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_LoadCatalogue(benchmark::State& state)
+{
+    auto catalogue = std::make_unique<RuneWordCatalogue>();
+    SilentSink sink;
+    for (auto _ : state) {
+        LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
+        benchmark::DoNotOptimize(catalogue->Count());
+    }
+}
+
+void BM_SearchEverythingTicked(benchmark::State& state)
+{
+    auto catalogue = std::make_unique<RuneWordCatalogue>();
+    SilentSink sink;
+    LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
+    SearchQuery query = MakeDefaultQuery();
+    for (unsigned char& rune : query.selectedRunes)
+        rune = 1;
+    query.typeMask = IT_ALL;
+    query.matchMode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const std::vector<int> matches = RunSearch(*catalogue, query);
+        const std::vector<ResultRow> rows = BuildResultRows(*catalogue, matches);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetLabel(query.matchMode == MATCH_TOTAL ? "total match" : "partial match");
+}
+
+BENCHMARK(BM_ReadFileBytes);
+BENCHMARK(BM_LoadCatalogue);
+BENCHMARK(BM_SearchEverythingTicked)->Arg(MATCH_TOTAL)->Arg(MATCH_PARTIAL);
+
+// Keeps the console output and remembers each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double read = reporter.nanoseconds["BM_ReadFileBytes"];
+    const double load = reporter.nanoseconds["BM_LoadCatalogue"];
+    if (read > 0 && load > 0)
+        std::printf("\nloading the catalogue: %.1f us; reading its bytes: %.1f us; ratio %.2f\n", load / 1000,
+                    read / 1000, load / read);
+    return 0;
+}
