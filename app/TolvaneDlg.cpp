@@ -158,7 +158,11 @@ void CTolvaneDlg::ShowDetails(NMHDR*, LRESULT* result)
     const int row = m_resultList.GetNextItem(-1, LVNI_SELECTED);
     const int entry = FindEntryOfRow(m_catalogue, row);
     // A selected row always has its entry; one without shows nothing.
-    SetDlgItemText(IDC_DETAILS, entry >= 0 ? DetailsText(m_catalogue.Entry(entry)).c_str() : "");
+    const std::string details = entry >= 0 ? DetailsText(m_catalogue.Entry(entry)) : std::string();
+    // The list reports every row it fills; the pane is only rewritten when
+    // its text changes.
+    if (details != GetDlgItemText(IDC_DETAILS).GetString())
+        SetDlgItemText(IDC_DETAILS, details.c_str());
     *result = 0;
 }
 

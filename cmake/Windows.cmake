@@ -44,3 +44,4 @@ if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
   add_test(NAME executable_is_self_contained
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-executable.sh $<TARGET_FILE:Tolvane> ${CMAKE_OBJDUMP})
 endif()
+include(cmake/WindowsBenchmarks.cmake)

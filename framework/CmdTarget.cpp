@@ -26,6 +26,15 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) 
     return nullptr;
 }
 
+bool CCmdTarget::HasMessageHandlers() const
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        if (map->lpEntries->sig != AfxSig_end)
+            return true;
+    }
+    return false;
+}
+
 bool CCmdTarget::OnCmdMsg(UINT id, UINT code)
 {
     const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_COMMAND, code, id);

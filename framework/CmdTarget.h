@@ -112,6 +112,8 @@ public:
 
     // The entry for a message, searched from this class's map to the root's.
     const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT code, UINT id) const;
+    // Whether any map of the class chain has an entry.
+    bool HasMessageHandlers() const;
 
     // Routes a command (menu, accelerator, button) through this object's map;
     // true when an entry handled it.

@@ -82,6 +82,11 @@ INT_PTR CDialog::DoModal()
         ::SetActiveWindow(owner);
     ::DestroyWindow(hwnd);
     m_hWnd = nullptr;
+    // Controls that were only attached are gone with their dialog.
+    for (int i = 0; i < m_boundCount; ++i) {
+        if (!m_boundControls[i]->m_subclassed)
+            m_boundControls[i]->m_hWnd = nullptr;
+    }
     return m_nModalResult;
 }
 

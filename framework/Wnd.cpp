@@ -34,6 +34,11 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
         return FALSE;
     m_hWnd = control;
     PreSubclassWindow();
+    // A wrapper that handles no message is only attached: routing every
+    // message of the control through a subclass would buy nothing and costs
+    // (a list view filled through one takes well over twice as long).
+    if (!HasMessageHandlers())
+        return TRUE;
     m_subclassed = ::SetWindowSubclass(control, SubclassProc, SUBCLASS_ID, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     return m_subclassed;
 }

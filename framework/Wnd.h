@@ -21,7 +21,8 @@ public:
     operator HWND() const { return m_hWnd; }                         // NOLINT
 
     // Ties this object to an existing child of `parent`: PreSubclassWindow,
-    // then the subclass. Only once; later calls change nothing.
+    // then the subclass when the class handles messages of its own. Only
+    // once; later calls change nothing.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     virtual void PreSubclassWindow() {}
     virtual BOOL PreTranslateMessage(MSG* msg);
@@ -101,6 +102,7 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR refData);
     bool m_subclassed = false;
+    friend class CDialog;
 };
 
 // Runs a callback body so that no C++ exception crosses into Windows' frames.

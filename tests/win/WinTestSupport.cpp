@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include <gtest/gtest.h>
 
 namespace {
 
