@@ -25,3 +25,11 @@ if(TOLVANE_RUN_TESTS)
   # The long-use run, on its own so that its figures stand out in the log.
   add_test(NAME ui_soak COMMAND ui_tests --gtest_filter=Soak.*)
 endif()
+
+# A full session of the real program, checked for anything written.
+add_executable(session_driver ${CMAKE_CURRENT_LIST_DIR}/SessionDriver.cpp)
+if(TOLVANE_RUN_TESTS)
+  add_test(NAME nothing_written
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-nothing-written.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(nothing_written PROPERTIES RUN_SERIAL TRUE)
+endif()

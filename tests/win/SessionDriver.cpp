@@ -1,0 +1,116 @@
+// Drives the real Tolvane.exe from outside through a full session: ticks and
+// Search, a selected row, the About box and a click on its link, then Exit.
+// Used by scripts/check-nothing-written.sh, which compares the files and the
+// registry before and after.
+//
+//     session_driver.exe FOLDER      (FOLDER holds Tolvane.exe and d2items.dat)
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Search {
+    DWORD processId;
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<Search*>(lParam);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(hwnd, &owner);
+    char caption[128] = "";
+    ::GetWindowTextA(hwnd, caption, sizeof caption);
+    if (owner == search->processId && ::IsWindowVisible(hwnd) && std::string(caption) == search->caption) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForWindow(DWORD processId, const char* caption, int ms = 10000)
+{
+    for (int waited = 0; waited < ms; waited += 20) {
+        Search search = {processId, caption, nullptr};
+        ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+        ::Sleep(20);
+    }
+    return nullptr;
+}
+
+std::string TextOf(HWND hwnd)
+{
+    char text[2048] = "";
+    ::SendMessageA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+int Fail(const char* step)
+{
+    std::fprintf(stderr, "session failed: %s\n", step);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Fail("usage: session_driver FOLDER");
+    const std::string folder = argv[1];
+    std::string commandLine = "\"" + folder + "\\Tolvane.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &process))
+        return Fail("start Tolvane.exe");
+    ::WaitForInputIdle(process.hProcess, 30000);
+    HWND main = WaitForWindow(process.dwProcessId, "Diablo 2 - Rune words");
+    if (!main)
+        return Fail("main dialog");
+
+    // Search with every rune and a few categories, then select the first row.
+    ::SendMessageA(::GetDlgItem(main, 1033), BM_CLICK, 0, 0);
+    for (int id : {1035, 1037, 1038, 1049})
+        ::SendMessageA(::GetDlgItem(main, id), BM_CLICK, 0, 0);
+    ::SendMessageA(::GetDlgItem(main, 1051), BM_CLICK, 0, 0);
+    const std::string count = TextOf(::GetDlgItem(main, 1059));
+    std::printf("search: %s\n", count.c_str());
+    if (count.find("items found.") == std::string::npos)
+        return Fail("search results");
+    ::SendMessageA(::GetDlgItem(main, 1054), WM_KEYDOWN, VK_DOWN, 0);
+    ::SendMessageA(::GetDlgItem(main, 1054), WM_KEYUP, VK_DOWN, 0);
+    const std::string details = TextOf(::GetDlgItem(main, 1055));
+    std::printf("details: %zu characters\n", details.size());
+
+    // The About box and a click on its link.
+    ::PostMessageA(main, WM_SYSCOMMAND, 0x0010, 0);
+    HWND about = WaitForWindow(process.dwProcessId, "About Tolvane");
+    if (!about)
+        return Fail("About box");
+    HWND link = ::GetDlgItem(about, 1056);
+    ::PostMessageA(about, WM_COMMAND, MAKEWPARAM(1056, STN_CLICKED), reinterpret_cast<LPARAM>(link));
+    ::Sleep(1500);
+    if (HWND report = WaitForWindow(process.dwProcessId, "Tolvane", 300)) {
+        std::printf("link report: %s\n", TextOf(::GetDlgItem(report, 0xFFFF)).c_str());
+        ::PostMessageA(report, WM_COMMAND, IDOK, 0);
+    }
+    ::PostMessageA(about, WM_COMMAND, IDOK, 0);
+    ::Sleep(200);
+
+    ::PostMessageA(main, WM_COMMAND, 1053, 0);  // Exit
+    if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process.hProcess, 1);
+        return Fail("exit");
+    }
+    std::printf("session ended\n");
+    return 0;
+}
