@@ -19,7 +19,7 @@ add_library(tolvane_hyperlink STATIC
   hyperlink/HyperLink.cpp
   hyperlink/Win32LinkServices.cpp
 )
-target_link_libraries(tolvane_hyperlink PUBLIC tolvane_framework tolvane_core shell32 advapi32)
+target_link_libraries(tolvane_hyperlink PUBLIC tolvane_framework tolvane_core advapi32)
 
 # Everything of the program but its application object and entry point, so
 # that the window tests can drive the same dialogs.

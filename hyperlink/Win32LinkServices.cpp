@@ -7,7 +7,15 @@
 
 uintptr_t Win32LinkServices::ShellOpen(const char* address)
 {
-    return reinterpret_cast<uintptr_t>(::ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOW));
+    // The shell library is loaded on the first click, not at start-up: it
+    // is large and most runs never open the link.
+    using ShellExecuteFunction = decltype(&::ShellExecuteA);
+    static HMODULE shell = ::LoadLibraryA("shell32.dll");
+    static auto shellExecute =
+        shell ? reinterpret_cast<ShellExecuteFunction>(::GetProcAddress(shell, "ShellExecuteA")) : nullptr;
+    if (!shellExecute)
+        return SE_ERR_DLLNOTFOUND;
+    return reinterpret_cast<uintptr_t>(shellExecute(nullptr, "open", address, nullptr, nullptr, SW_SHOW));
 }
 
 bool Win32LinkServices::OpenClassesRootKey(const char* subKey, void** key)

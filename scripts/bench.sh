@@ -1,0 +1,29 @@
+#!/bin/bash
+# Runs every benchmark and prints its figures and ratios:
+#   the core natively (Google Benchmark), then under Wine the start-up and
+#   peak working set against a bare dialog program, the search on screen
+#   against a bare list view, and the executables' sizes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+. scripts/wine-env.sh
+scripts/install-deps.sh
+for preset in native win64 win32; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)" >/dev/null
+done
+
+echo "== core (native)"
+build/native/core_benchmark --benchmark_color=false 2>&1 | grep -v WARNING
+
+tolvane_wine_prepare "$root/build/win64/wineprefix"
+tolvane_display_ensure
+trap tolvane_display_stop EXIT
+echo "== start-up and memory (Wine)"
+wine build/win64/startup_benchmark.exe "Z:$(echo "$root/build/win64" | tr / '\\')" "${STARTUP_RUNS:-30}"
+echo "== search on screen (Wine)"
+(cd build/win64 && wine search_benchmark.exe "${SEARCH_RUNS:-50}")
+echo "== executables"
+for exe in build/win64/Tolvane.exe build/win32/Tolvane.exe; do
+    printf '%s: %d bytes\n' "$exe" "$(stat -c %s "$exe")"
+done
