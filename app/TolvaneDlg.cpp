@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HomePage.h"
+#include "app/IconPlacement.h"
 #include "catalogue/CatalogueReader.h"
 #include "res/resource.h"
 #include "search/ResultTexts.h"
@@ -100,9 +101,8 @@ void CTolvaneDlg::OnPaint()
     const int cyIcon = ::GetSystemMetrics(SM_CYICON);
     RECT client;
     GetClientRect(&client);
-    const int x = (client.right - client.left - cxIcon + 1) / 2;
-    const int y = (client.bottom - client.top - cyIcon + 1) / 2;
-    dc.DrawIcon(x, y, m_appIcon);
+    const IconOrigin origin = CentredIconOrigin(client.right - client.left, client.bottom - client.top, cxIcon, cyIcon);
+    dc.DrawIcon(origin.x, origin.y, m_appIcon);
 }
 
 HCURSOR CTolvaneDlg::OnQueryDragIcon()

@@ -90,13 +90,13 @@ int RunSearchCommand(int argc, char** argv)
         } else if (option == "--max") {
             maxText = value;
         } else if (option == "--runes") {
-            if (std::strcmp(value, "all") == 0)
+            if (EqualsIgnoringCase(value, "all"))
                 std::memset(query.selectedRunes, 1, sizeof query.selectedRunes);
             else if (!ForEachListItem(value, TakeRune, query, &bad))
                 return UsageError("unknown rune: " + bad);
         } else if (option == "--types") {
             typesGiven = true;
-            if (std::strcmp(value, "all") == 0)
+            if (EqualsIgnoringCase(value, "all"))
                 query.typeMask = IT_ALL;
             else if (!ForEachListItem(value, TakeItemType, query, &bad))
                 return UsageError("unknown item category: " + bad);
