@@ -194,20 +194,13 @@ TEST(HyperLink, AFailedOpenShowsTheRealWarningBox)
     services.shellStatus = 31;
     ScopedLinkServices useServices(&services);
     LinkTestDialog dialog;
-    std::string caption, text;
+    RealMessageBox box;
     RunModal(dialog, [&]() {
-        AfterIdle([&]() {
-            HWND box = nullptr;
-            PumpUntil([&]() { return (box = FindThreadDialog("Tolvane")) != nullptr; });
-            ASSERT_NE(box, nullptr);
-            caption = WindowText(box);
-            text = MessageBoxText(box);
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-        });
+        ReadAndCloseNextMessageBox(&box);
         ::SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(LEFT_ID, STN_CLICKED),
                        reinterpret_cast<LPARAM>(dialog.left.m_hWnd));
     });
-    EXPECT_EQ(caption, "Tolvane");
-    std::string expected = OpenErrorMessage(31);
-    EXPECT_EQ(text, expected);
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.caption, "Tolvane");
+    EXPECT_EQ(box.text, OpenErrorMessage(31));
 }

@@ -213,23 +213,17 @@ TEST(MainDialog, ARefusalIsARealMessageBox)
 {
     ScopedWorkingFolder folder(&CATALOGUE);
     CTolvaneDlg dialog;
-    std::string caption, text;
+    RealMessageBox box;
     RunModal(dialog, [&]() {
         dialog.SetDlgItemText(IDC_MIN_LEVEL, "0");
-        AfterIdle([&]() {
-            HWND box = nullptr;
-            PumpUntil([&]() { return (box = FindThreadDialog("Tolvane")) != nullptr; });
-            ASSERT_NE(box, nullptr);
-            caption = WindowText(box);
-            text = MessageBoxText(box);
-            EXPECT_EQ(::GetWindow(box, GW_OWNER), dialog.m_hWnd);
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-        });
+        ReadAndCloseNextMessageBox(&box);
         Click(dialog, IDC_SEARCH);
         EXPECT_EQ(CountLabel(dialog), "Item number.");
+        EXPECT_EQ(box.owner, dialog.m_hWnd);
     });
-    EXPECT_EQ(caption, "Tolvane");
-    EXPECT_EQ(text, MIN_TOO_LOW);
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.caption, "Tolvane");
+    EXPECT_EQ(box.text, MIN_TOO_LOW);
 }
 
 TEST(MainDialog, MissingCatalogueIsToldBeforeTheDialogShows)

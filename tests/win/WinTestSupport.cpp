@@ -146,6 +146,21 @@ HWND FindThreadDialog(const char* caption)
     return search.found;
 }
 
+void ReadAndCloseNextMessageBox(RealMessageBox* box)
+{
+    AfterIdle([box]() {
+        HWND window = nullptr;
+        PumpUntil([&]() { return (window = FindThreadDialog("Tolvane")) != nullptr; });
+        if (!window)
+            return;
+        box->seen = true;
+        box->owner = ::GetWindow(window, GW_OWNER);
+        box->caption = WindowText(window);
+        box->text = MessageBoxText(window);
+        ::PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
+}
+
 std::string MessageBoxText(HWND box)
 {
     return WindowText(::GetDlgItem(box, 0xFFFF));

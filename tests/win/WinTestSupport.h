@@ -44,6 +44,17 @@ private:
     AfxMessageBoxHandler m_previous;
 };
 
+// What a real message box showed before it was answered with OK.
+struct RealMessageBox {
+    bool seen = false;
+    HWND owner = nullptr;
+    std::string caption;
+    std::string text;
+};
+// Queues a step that waits for the real message box captioned "Tolvane",
+// records it into `box` and presses its OK button.
+void ReadAndCloseNextMessageBox(RealMessageBox* box);
+
 // A top-level dialog window of this thread with the caption, or null.
 HWND FindThreadDialog(const char* caption);
 // The text of a real message box (its static with id 0xFFFF).
