@@ -24,13 +24,15 @@ trap tolvane_display_stop EXIT
 wine Tolvane.exe &
 program=$!
 shot="$root/build/tolvane-screenshot.png"
-for i in $(seq 1 100); do
-    if [ "$(xwininfo -root -tree 2>/dev/null | grep -c 'Diablo 2 - Rune words')" -gt 0 ]; then
+# The program runs in Wine's virtual desktop (see wine-env.sh): wait for that
+# window, then give the dialog the moment it needs to load and paint.
+for i in $(seq 1 150); do
+    if xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop'; then
         break
     fi
     sleep 0.2
 done
-sleep 1.5
+sleep 2
 import -window root "$shot"
 echo "Tolvane started without a display: screenshot saved to $shot"
 wineserver -k 2>/dev/null || true
