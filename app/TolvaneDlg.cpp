@@ -128,10 +128,10 @@ SearchQuery CTolvaneDlg::ReadSearchQuery() const
 
 void CTolvaneDlg::OnSearch()
 {
-    // The levels are read and checked before anything changes on screen.
-    const int32_t minLevel = LevelFromText(GetDlgItemText(IDC_MIN_LEVEL));
-    const int32_t maxLevel = LevelFromText(GetDlgItemText(IDC_MAX_LEVEL));
-    if (const char* refusal = CheckLevelRange(minLevel, maxLevel)) {
+    // The controls are read once, before anything changes on screen; a
+    // refused level range ends the press there.
+    const SearchQuery query = ReadSearchQuery();
+    if (const char* refusal = CheckLevelRange(query.minLevel, query.maxLevel)) {
         AfxMessageBox(refusal, MB_OK);
         return;
     }
@@ -139,7 +139,6 @@ void CTolvaneDlg::OnSearch()
     // The list repaints once when it is refilled, not once per row.
     m_resultList.SetRedraw(FALSE);
     m_resultList.DeleteAllItems();
-    const SearchQuery query = ReadSearchQuery();
     const std::vector<int> matches = RunSearch(m_catalogue, query);
     const std::vector<ResultRow> rows = BuildResultRows(m_catalogue, matches);
     for (size_t k = 0; k < rows.size(); ++k) {

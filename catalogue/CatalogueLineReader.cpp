@@ -53,7 +53,7 @@ int CatalogueLineReader::PeekByte()
     return byte;
 }
 
-bool CatalogueLineReader::ReadLine(char* line, size_t lineSize, size_t* length)
+bool CatalogueLineReader::ReadLine(char* line, size_t lineSize)
 {
     const size_t limit = lineSize - 1 < MAX_LINE_LENGTH ? lineSize - 1 : MAX_LINE_LENGTH;
     size_t kept = 0;
@@ -94,6 +94,5 @@ bool CatalogueLineReader::ReadLine(char* line, size_t lineSize, size_t* length)
             line[kept++] = '\r';
     }
     line[kept] = '\0';
-    *length = kept;
     return readAny;
 }

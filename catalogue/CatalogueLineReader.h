@@ -21,9 +21,9 @@ public:
     bool Open(const char* path);
 
     // Copies the next line, without its line break, into `line` (NUL-terminated,
-    // at most MAX_LINE_LENGTH characters; `lineSize` must exceed that) and gives
-    // its length. False when the file has ended and no character was left.
-    bool ReadLine(char* line, size_t lineSize, size_t* length);
+    // at most MAX_LINE_LENGTH characters, or lineSize - 1 when that is less).
+    // False when the file has ended and no character was left.
+    bool ReadLine(char* line, size_t lineSize);
 
     // True when reading stopped on an error rather than at the end of the file.
     bool HadReadError() const { return m_readError; }

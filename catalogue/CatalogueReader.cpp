@@ -69,8 +69,7 @@ bool IsNumberSpace(char c)
 void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, MessageSink& messages)
 {
     char line[CatalogueLineReader::MAX_LINE_LENGTH + 2];
-    size_t length = 0;
-    while (reader.ReadLine(line, sizeof line, &length)) {
+    while (reader.ReadLine(line, sizeof line)) {
         // A NUL byte ends the line's text, as for any C string.
         const size_t textLength = std::strlen(line);
         if (line[0] == '#')

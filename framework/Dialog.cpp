@@ -21,6 +21,15 @@ bool ReturnsResultDirectly(UINT message)
            message == WM_CHARTOITEM;
 }
 
+// What the dialog procedure returns for a handled message.
+INT_PTR HandledResult(HWND dialog, UINT message, LRESULT result)
+{
+    if (ReturnsResultDirectly(message))
+        return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrA(dialog, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
@@ -258,18 +267,10 @@ INT_PTR CDialog::HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // Reflection: a bound control's colour query and command notifications
     // go back to the control's own object first.
     LRESULT result = 0;
-    HWND child = nullptr;
-    if (message == WM_COMMAND)
-        child = reinterpret_cast<HWND>(lParam);
-    else if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
-        child = reinterpret_cast<HWND>(lParam);
-    if (CWnd* control = child ? FindBoundControl(child) : nullptr) {
-        if (control->OnChildNotify(message, wParam, lParam, &result)) {
-            if (ReturnsResultDirectly(message))
-                return static_cast<INT_PTR>(result);
-            ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
-            return TRUE;
-        }
+    const bool fromChild = message == WM_COMMAND || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC);
+    if (CWnd* control = fromChild && lParam ? FindBoundControl(reinterpret_cast<HWND>(lParam)) : nullptr) {
+        if (control->OnChildNotify(message, wParam, lParam, &result))
+            return HandledResult(m_hWnd, message, result);
     }
 
     const CurrentMessage saved = m_current;
@@ -285,8 +286,5 @@ INT_PTR CDialog::HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam)
         m_hWnd = nullptr;
     if (!handled || useDefault)
         return FALSE;
-    if (ReturnsResultDirectly(message))
-        return static_cast<INT_PTR>(result);
-    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
-    return TRUE;
+    return HandledResult(m_hWnd, message, result);
 }

@@ -4,8 +4,8 @@
 
 #include "framework/Wnd.h"
 
+// Empty: an application enters ID_HELP in its own map when it wants help.
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace {

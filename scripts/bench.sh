@@ -7,11 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 . scripts/wine-env.sh
-scripts/install-deps.sh
-for preset in native win64 win32; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)" >/dev/null
-done
+scripts/build-all.sh >/dev/null
 
 echo "== core (native)"
 build/native/core_benchmark --benchmark_color=false 2>&1 | grep -v WARNING

@@ -6,12 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/wine-env.sh
 
-scripts/install-deps.sh
-jobs="$(nproc)"
-for preset in native win64 win32; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-done
+scripts/build-all.sh
 
 # One display for the whole Windows run instead of one per test program.
 tolvane_display_ensure

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "WinTestSupport.h"
@@ -98,10 +96,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::atoi(argv[1]) : 30;
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    std::ifstream file(std::string(TOLVANE_SOURCE_DIR) + "/data/d2items.dat", std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    const std::string catalogue = content.str();
+    const std::string catalogue = ShippedCatalogueBytes();
     ScopedWorkingFolder folder(&catalogue);
 
     CTolvaneDlg dialog;

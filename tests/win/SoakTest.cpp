@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "WinTestSupport.h"
 
@@ -68,14 +66,6 @@ void Print(const char* when, const Usage& usage)
                 when, static_cast<unsigned long>(usage.gdiObjects), static_cast<unsigned long>(usage.gdiHighWater),
                 static_cast<unsigned long>(usage.userObjects), static_cast<unsigned long>(usage.userHighWater),
                 static_cast<unsigned long>(usage.privateBytes));
-}
-
-std::string ShippedCatalogue()
-{
-    std::ifstream file(std::string(TOLVANE_SOURCE_DIR) + "/data/d2items.dat", std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
 }
 
 // Closes every About box as soon as it is activated, so that an opening costs
@@ -170,7 +160,7 @@ private:
 
 TEST(Soak, LongUseLeavesObjectCountsAndMemoryFlat)
 {
-    const std::string catalogue = ShippedCatalogue();
+    const std::string catalogue = ShippedCatalogueBytes();
     ScopedWorkingFolder folder(&catalogue);
     ScopedMessageBoxCapture boxes;
     CTolvaneDlg dialog;

@@ -1,6 +1,8 @@
 #include "WinTestSupport.h"
 
 #include <deque>
+#include <fstream>
+#include <sstream>
 
 
 namespace {
@@ -191,6 +193,14 @@ COLORREF QueryTextColour(HWND dialog, HWND control)
     ::DeleteDC(dc);
     ::ReleaseDC(nullptr, screen);
     return colour;
+}
+
+std::string ShippedCatalogueBytes()
+{
+    std::ifstream file(std::string(TOLVANE_SOURCE_DIR) + "/data/d2items.dat", std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
 }
 
 ScopedWorkingFolder::ScopedWorkingFolder(const std::string* catalogue)

@@ -84,6 +84,9 @@ private:
     LinkServices* m_previous;
 };
 
+// The bytes of the catalogue the program ships (data/d2items.dat).
+std::string ShippedCatalogueBytes();
+
 // Makes a fresh folder the current directory, optionally with a d2items.dat
 // holding `catalogue`, and returns to the previous folder afterwards.
 class ScopedWorkingFolder {
