@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/CatalogueReader.h"
+#include "planner/Planner.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
 
@@ -64,9 +66,43 @@ void BM_SearchEverythingTicked(benchmark::State& state)
     state.SetLabel(query.matchMode == MATCH_TOTAL ? "total match" : "partial match");
 }
 
+// The planner with the cube and every rune owned twice, against a plain
+// search with the same filters (every category, levels 1 to 99, every rune
+// ticked): the limit it is measured by.
+void BM_PlanCubeEverythingTwice(benchmark::State& state)
+{
+    auto catalogue = std::make_unique<RuneWordCatalogue>();
+    SilentSink sink;
+    LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
+    RuneHoard hoard{};
+    hoard.fill(2);
+    const PlanFilter filter;
+    for (auto _ : state) {
+        const std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, true);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void BM_SearchSameFilters(benchmark::State& state)
+{
+    auto catalogue = std::make_unique<RuneWordCatalogue>();
+    SilentSink sink;
+    LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
+    SearchQuery query = MakeDefaultQuery();
+    std::memset(query.selectedRunes, 1, sizeof query.selectedRunes);
+    query.typeMask = IT_ALL;
+    for (auto _ : state) {
+        const std::vector<int> matches = RunSearch(*catalogue, query);
+        const std::vector<ResultRow> rows = BuildResultRows(*catalogue, matches);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 BENCHMARK(BM_ReadFileBytes);
 BENCHMARK(BM_LoadCatalogue);
 BENCHMARK(BM_SearchEverythingTicked)->Arg(MATCH_TOTAL)->Arg(MATCH_PARTIAL);
+BENCHMARK(BM_PlanCubeEverythingTwice);
+BENCHMARK(BM_SearchSameFilters);
 
 // Keeps the console output and remembers each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -92,5 +128,10 @@ int main(int argc, char** argv)
     if (read > 0 && load > 0)
         std::printf("\nloading the catalogue: %.1f us; reading its bytes: %.1f us; ratio %.2f\n", load / 1000,
                     read / 1000, load / read);
+    const double plan = reporter.nanoseconds["BM_PlanCubeEverythingTwice"];
+    const double search = reporter.nanoseconds["BM_SearchSameFilters"];
+    if (plan > 0 && search > 0)
+        std::printf("plan --cube, every rune twice: %.1f us; search with the same filters: %.1f us; ratio %.2f\n",
+                    plan / 1000, search / 1000, plan / search);
     return 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Shared pieces of the companion's commands: escaping of texts, messages on
-// standard error, strict number arguments and the usage text.
+// Shared pieces of the companion's commands: exit statuses, escaping of
+// texts, messages on standard error, strict number arguments, the catalogue's
+// default place and its loading.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "catalogue/MessageSink.h"
+#include "catalogue/RuneWordCatalogue.h"
 
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_NO_CATALOGUE = 1;
@@ -24,7 +27,14 @@ public:
 // A whole argument that is a signed decimal within 32 bits.
 bool ParseStrictInt(const char* text, int32_t* value);
 
+// "tolvane-cli: PROBLEM" and where to find the usage, on standard error;
+// gives EXIT_USAGE.
 int UsageError(const std::string& problem);
 
-int RunListCommand(int argc, char** argv);
-int RunSearchCommand(int argc, char** argv);
+// The catalogue a command reads when no --file is given: d2items.dat in the
+// current folder, or else the one beside the executable.
+std::string DefaultCataloguePath();
+
+// Loads `path` (or the default catalogue when empty), telling problems on
+// standard error; null when the file cannot be opened.
+std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path);

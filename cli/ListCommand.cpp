@@ -1,14 +1,13 @@
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <string>
 
-#include "catalogue/CatalogueReader.h"
 #include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
 
 namespace {
 
-std::string RuneTokensOf(const RuneWordEntry& entry)
+// The rune tokens of the flags set, in rune order.
+std::string FlaggedRunes(const RuneWordEntry& entry)
 {
     std::string tokens;
     for (int rune = 0; rune < RUNE_COUNT; ++rune) {
@@ -23,27 +22,52 @@ std::string RuneTokensOf(const RuneWordEntry& entry)
 
 }  // namespace
 
-int RunListCommand(int argc, char** argv)
+CLI::App* AddListCommand(CLI::App& app, ListOptions& options)
 {
-    const char* path = CATALOGUE_FILE_NAME;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--file") == 0 && i + 1 < argc)
-            path = argv[++i];
-        else
-            return UsageError(std::string("unexpected argument: ") + argv[i]);
-    }
+    CLI::App* command = app.add_subcommand("list", "Print every rune word of the catalogue");
+    AddCommonOptions(*command, options.file, options.format);
+    return command;
+}
 
-    auto catalogue = std::make_unique<RuneWordCatalogue>();
-    StderrMessageSink messages;
-    if (!LoadCatalogueFrom(path, *catalogue, messages))
+int RunListCommand(const ListOptions& options)
+{
+    const auto catalogue = LoadCommandCatalogue(options.file);
+    if (!catalogue)
         return EXIT_NO_CATALOGUE;
 
-    for (int i = 0; i < catalogue->Count(); ++i) {
-        const RuneWordEntry& entry = catalogue->Entry(i);
-        std::printf("%d\t%s\t%s\t%d\t%s\t%s\t%s\n", entry.level, RuneTokensOf(entry).c_str(),
-                    EscapeText(entry.runeText).c_str(), entry.itemTypes,
-                    EscapeText(entry.itemTypeText).c_str(), EscapeText(entry.name).c_str(),
-                    EscapeText(entry.description).c_str());
+    switch (ResolveOutputFormat(options.format)) {
+    case OutputFormat::Tsv:
+        for (int i = 0; i < catalogue->Count(); ++i) {
+            const RuneWordEntry& entry = catalogue->Entry(i);
+            std::printf("%d\t%s\t%s\t%d\t%s\t%s\t%s\n", entry.level, FlaggedRunes(entry).c_str(),
+                        EscapeText(entry.runeText).c_str(), entry.itemTypes,
+                        EscapeText(entry.itemTypeText).c_str(), EscapeText(entry.name).c_str(),
+                        EscapeText(entry.description).c_str());
+        }
+        break;
+    case OutputFormat::Table: {
+        std::vector<std::vector<std::string>> rows;
+        for (int i = 0; i < catalogue->Count(); ++i) {
+            const RuneWordEntry& entry = catalogue->Entry(i);
+            rows.push_back({std::to_string(entry.level), RuneTokens(entry.runeText), entry.name, entry.itemTypeText});
+        }
+        std::fputs(FormatTable({"Clvl", "Runes", "Name", "Item types"}, rows).c_str(), stdout);
+        break;
+    }
+    case OutputFormat::Json: {
+        nlohmann::json words = nlohmann::json::array();
+        for (int i = 0; i < catalogue->Count(); ++i) {
+            const RuneWordEntry& entry = catalogue->Entry(i);
+            words.push_back({{"level", entry.level},
+                             {"runes", JsonTokenList(RuneTokens(entry.runeText))},
+                             {"name", Utf8FromWindows1252(entry.name)},
+                             {"itemTypes", Utf8FromWindows1252(entry.itemTypeText)},
+                             {"itemTypeMask", entry.itemTypes},
+                             {"description", LinesForJson(entry.description)}});
+        }
+        PrintJson(words);
+        break;
+    }
     }
     return EXIT_OK;
 }

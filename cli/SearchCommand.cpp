@@ -1,154 +1,105 @@
-#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <string>
 
-#include "catalogue/CatalogueReader.h"
+#include "catalogue/RuneTables.h"
 #include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
+#include "planner/RuneHoard.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
 
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const char* b)
+CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options)
 {
-    if (a.size() != std::strlen(b))
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
+    CLI::App* command = app.add_subcommand("search", "One press of Search: the rune words you can make");
+    AddCommonOptions(*command, options.file, options.format);
+    command->add_option("--min", options.minText, "lowest character level, read as the level box reads it (1)");
+    command->add_option("--max", options.maxText, "highest character level (99)");
+    command->add_option("--runes", options.runes, "runes you own: comma-separated (tal,Eth,ORT) or all");
+    CLI::Option* types = command->add_option(
+        "--types", options.types,
+        "categories, comma-separated, or all: helms, body-armor, shields, paladin-shields, axes, claws, clubs, "
+        "hammers, maces, missile-weapons, polearms, scepters, staves, swords, wands (none: nothing is found)");
+    CLI::Option* mask = command->add_option("--mask", options.mask, "categories as a number: the sum of their bits");
+    types->excludes(mask);
+    command->add_option("--mode", options.mode, "total (every rune owned) or partial (one is enough)")
+        ->check(CLI::IsMember({"total", "partial"}));
+    command->add_option("--details", options.details, "also print the details of this row (from 0)");
+    return command;
 }
 
-// Splits "a,b,c"; an empty item (",," or a trailing comma) is an error.
-bool ForEachListItem(const char* list, bool (*take)(const std::string&, SearchQuery&), SearchQuery& query,
-                     std::string* bad)
+int RunSearchCommand(const SearchOptions& options)
 {
-    std::string text = list;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (item.empty() || !take(item, query)) {
-            *bad = item;
-            return false;
-        }
-        if (comma == std::string::npos)
-            return true;
-        start = comma + 1;
-    }
-}
-
-bool TakeRune(const std::string& item, SearchQuery& query)
-{
-    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
-        if (EqualsIgnoringCase(item, RUNE_TABLE[rune].fileToken)) {
-            query.selectedRunes[rune] = 1;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TakeItemType(const std::string& item, SearchQuery& query)
-{
-    for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
-        if (EqualsIgnoringCase(item, type.cliKey)) {
-            query.typeMask |= type.bit;
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-int RunSearchCommand(int argc, char** argv)
-{
-    const char* path = CATALOGUE_FILE_NAME;
-    std::string minText = "1";
-    std::string maxText = "99";
     SearchQuery query = MakeDefaultQuery();
-    bool typesGiven = false;
-    bool maskGiven = false;
-    bool detailsWanted = false;
-    int32_t detailsRow = 0;
-
-    for (int i = 0; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc)
-            return UsageError(option.rfind("--", 0) == 0 ? "missing value for " + option
-                                                         : "unexpected argument: " + option);
-        const char* value = argv[++i];
-        std::string bad;
-        if (option == "--file") {
-            path = value;
-        } else if (option == "--min") {
-            minText = value;
-        } else if (option == "--max") {
-            maxText = value;
-        } else if (option == "--runes") {
-            if (EqualsIgnoringCase(value, "all"))
-                std::memset(query.selectedRunes, 1, sizeof query.selectedRunes);
-            else if (!ForEachListItem(value, TakeRune, query, &bad))
-                return UsageError("unknown rune: " + bad);
-        } else if (option == "--types") {
-            typesGiven = true;
-            if (EqualsIgnoringCase(value, "all"))
-                query.typeMask = IT_ALL;
-            else if (!ForEachListItem(value, TakeItemType, query, &bad))
-                return UsageError("unknown item category: " + bad);
-        } else if (option == "--mask") {
-            maskGiven = true;
-            int32_t mask = 0;
-            if (!ParseStrictInt(value, &mask))
-                return UsageError(std::string("bad number for --mask: ") + value);
-            query.typeMask = mask & IT_ALL;
-        } else if (option == "--mode") {
-            if (std::strcmp(value, "total") == 0)
-                query.matchMode = MATCH_TOTAL;
-            else if (std::strcmp(value, "partial") == 0)
-                query.matchMode = MATCH_PARTIAL;
-            else
-                return UsageError(std::string("unknown mode: ") + value);
-        } else if (option == "--details") {
-            detailsWanted = true;
-            if (!ParseStrictInt(value, &detailsRow))
-                return UsageError(std::string("bad number for --details: ") + value);
-        } else {
-            return UsageError("unknown option: " + option);
-        }
+    std::string problem;
+    if (!ParseTypeFilter(options.types, options.mask, 0, &query.typeMask, &problem))
+        return UsageError(problem);
+    if (!options.runes.empty()) {
+        // Search knows owning, not counting: any count means owned.
+        RuneHoard hoard{};
+        if (!ParseRuneHoard(options.runes, hoard, &problem))
+            return UsageError(problem);
+        for (int rune = 0; rune < RUNE_COUNT; ++rune)
+            query.selectedRunes[rune] = hoard[rune] > 0;
     }
-    if (typesGiven && maskGiven)
-        return UsageError("--types and --mask cannot be given together");
+    query.matchMode = options.mode == "partial" ? MATCH_PARTIAL : MATCH_TOTAL;
+    int32_t detailsRow = -1;
+    if (!options.details.empty() && !ParseStrictInt(options.details.c_str(), &detailsRow))
+        return UsageError("bad number for --details: " + options.details);
 
-    auto catalogue = std::make_unique<RuneWordCatalogue>();
-    StderrMessageSink messages;
-    if (!LoadCatalogueFrom(path, *catalogue, messages))
+    const auto catalogue = LoadCommandCatalogue(options.file);
+    if (!catalogue)
         return EXIT_NO_CATALOGUE;
 
-    query.minLevel = LevelFromText(minText.c_str());
-    query.maxLevel = LevelFromText(maxText.c_str());
+    query.minLevel = LevelFromText(options.minText.c_str());
+    query.maxLevel = LevelFromText(options.maxText.c_str());
     if (const char* refusal = CheckLevelRange(query.minLevel, query.maxLevel)) {
-        messages.ShowMessage(refusal);
+        StderrMessageSink().ShowMessage(refusal);
         return EXIT_REFUSED;
     }
 
     const std::vector<int> matches = RunSearch(*catalogue, query);
     const std::vector<ResultRow> rows = BuildResultRows(*catalogue, matches);
+    const bool detailsWanted = !options.details.empty();
     if (detailsWanted && (detailsRow < 0 || detailsRow >= static_cast<int32_t>(rows.size())))
         return UsageError("--details " + std::to_string(detailsRow) + " is not a listed row");
+    const std::string countText = FormatCountText(static_cast<int>(rows.size()));
+    const std::string details =
+        detailsWanted ? DetailsText(catalogue->Entry(FindEntryOfRow(*catalogue, detailsRow))) : std::string();
 
-    for (size_t row = 0; row < rows.size(); ++row) {
-        std::printf("%d\t%s\t%s\t%s\n", static_cast<int>(row), rows[row].level.c_str(), EscapeText(rows[row].runeText.c_str()).c_str(),
-                    EscapeText(rows[row].name.c_str()).c_str());
+    switch (ResolveOutputFormat(options.format)) {
+    case OutputFormat::Tsv:
+        for (size_t row = 0; row < rows.size(); ++row) {
+            std::printf("%d\t%s\t%s\t%s\n", static_cast<int>(row), rows[row].level.c_str(),
+                        EscapeText(rows[row].runeText.c_str()).c_str(), EscapeText(rows[row].name.c_str()).c_str());
+        }
+        std::printf("%s\n", countText.c_str());
+        if (detailsWanted)
+            std::printf("details: %s\n", EscapeText(details.c_str()).c_str());
+        break;
+    case OutputFormat::Table: {
+        std::vector<std::vector<std::string>> cells;
+        for (size_t row = 0; row < rows.size(); ++row)
+            cells.push_back({std::to_string(row), rows[row].level, RuneTokens(rows[row].runeText.c_str()), rows[row].name});
+        std::fputs(FormatTable({"Row", "Clvl", "Rune word", "Item name"}, cells).c_str(), stdout);
+        std::printf("%s\n", countText.c_str());
+        if (detailsWanted)
+            std::printf("\n%s\n", LinesForJson(details.c_str()).c_str());
+        break;
     }
-    std::printf("%s\n", FormatCountText(static_cast<int>(rows.size())).c_str());
-    if (detailsWanted) {
-        const RuneWordEntry& entry = catalogue->Entry(FindEntryOfRow(*catalogue, detailsRow));
-        std::printf("details: %s\n", EscapeText(DetailsText(entry).c_str()).c_str());
+    case OutputFormat::Json: {
+        nlohmann::json json = {{"count", rows.size()}, {"countText", countText}, {"rows", nlohmann::json::array()}};
+        for (size_t row = 0; row < rows.size(); ++row) {
+            json["rows"].push_back({{"row", row},
+                                    {"level", catalogue->Entry(matches[row]).level},
+                                    {"runes", JsonTokenList(rows[row].runeText)},
+                                    {"name", Utf8FromWindows1252(rows[row].name)}});
+        }
+        if (detailsWanted)
+            json["details"] = LinesForJson(details.c_str());
+        PrintJson(json);
+        break;
+    }
     }
     return EXIT_OK;
 }

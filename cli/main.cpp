@@ -1,9 +1,14 @@
-// tolvane-cli: the rune word catalogue and its search for terminals and scripts.
+// tolvane-cli: the rune word catalogue, its search and the rune planner for
+// terminals and scripts.
 
-#include <cstring>
+#include <cstdio>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
+#include "TolvaneVersion.h"
 #include "cli/CliSupport.h"
+#include "cli/Commands.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,11 +22,49 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc < 2)
-        return UsageError("no command given");
-    if (std::strcmp(argv[1], "list") == 0)
-        return RunListCommand(argc - 2, argv + 2);
-    if (std::strcmp(argv[1], "search") == 0)
-        return RunSearchCommand(argc - 2, argv + 2);
-    return UsageError(std::string("unknown command: ") + argv[1]);
+    CLI::App app("tolvane-cli " TOLVANE_VERSION ": Diablo II rune words from a Tolvane catalogue", "tolvane-cli");
+    app.set_version_flag("--version", TOLVANE_VERSION, "print the version and exit");
+    app.require_subcommand(0, 1);
+    ListOptions listOptions;
+    SearchOptions searchOptions;
+    PlanOptions planOptions;
+    CLI::App* list = AddListCommand(app, listOptions);
+    CLI::App* search = AddSearchCommand(app, searchOptions);
+    CLI::App* plan = AddPlanCommand(app, planOptions);
+    app.add_subcommand("help", "print this help, or a command's with 'help COMMAND', and exit");
+    app.footer("Exit status: 0 done, 1 catalogue not found, 2 usage error, 3 level range refused.");
+
+    // "help [COMMAND]" prints the same text as "[COMMAND] --help".
+    if (argc >= 2 && std::string(argv[1]) == "help") {
+        CLI::App* about = &app;
+        if (argc >= 3) {
+            try {
+                about = app.get_subcommand(argv[2]);
+            } catch (const CLI::OptionNotFound&) {
+                return UsageError(std::string("unknown command: ") + argv[2]);
+            }
+        }
+        std::fputs(about->help(about == &app ? "" : "tolvane-cli").c_str(), stdout);
+        return EXIT_OK;
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
+    }
+
+    if (*list)
+        return RunListCommand(listOptions);
+    if (*search)
+        return RunSearchCommand(searchOptions);
+    if (*plan)
+        return RunPlanCommand(planOptions);
+    return UsageError("no command given");
 }

@@ -6,4 +6,7 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../search/SearchQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../search/ResultTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRecipes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/RuneHoard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/Planner.cpp
 )

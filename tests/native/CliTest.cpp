@@ -27,10 +27,12 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
-CliRun RunCli(const std::string& arguments)
+// Runs the companion in `folder` (the test's own when empty).
+CliRun RunCliIn(const std::string& folder, const std::string& arguments)
 {
     const std::string errPath = ::testing::TempDir() + "tolvane_cli_stderr.txt";
-    const std::string command = std::string(TOLVANE_CLI) + " " + arguments + " 2>" + errPath;
+    const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + std::string(TOLVANE_CLI) + " " +
+                                arguments + " 2>" + errPath;
     CliRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -41,6 +43,11 @@ CliRun RunCli(const std::string& arguments)
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadAll(errPath);
     return run;
+}
+
+CliRun RunCli(const std::string& arguments)
+{
+    return RunCliIn("", arguments);
 }
 
 const std::string MIXED = std::string("--file ") + TOLVANE_FIXTURES_DIR + "/mixed.dat";
@@ -156,4 +163,132 @@ TEST(CliList, HostileFiles)
         else
             std::remove(path.c_str());
     }
+}
+
+#include <nlohmann/json.hpp>
+
+TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
+{
+    const CliRun run = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --format tsv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "message: ERROR: Unknown rune [Tal]\n");
+    EXPECT_EQ(run.out,
+              "13\tNEF TIR\tExample Ward\tready\t\t\t\n"
+              "25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\n"
+              "9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\n"
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+
+    const CliRun table = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --limit 2 --format table");
+    EXPECT_EQ(table.out,
+              "Clvl  Runes             Name          Status  Missing  Cube plan\n"
+              "13    NEF TIR           Example Ward  ready\n"
+              "25    TAL THUL ORT AMN  Spirit        cube    AMN      1 x (3 Thul + Chipped Topaz -> Amn)\n");
+
+    // Without the cube, the same hoard leaves Spirit one rune short.
+    EXPECT_EQ(RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --text spirit").out,
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tAMN\t\t\n");
+    EXPECT_EQ(RunCli("plan " + MIXED + " --sockets 3 --min 60 --max 99 --types body-armor").out,
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+}
+
+TEST(CliPlan, JsonHoldsTheSameFacts)
+{
+    const CliRun run = RunCli("plan " + MIXED + " --have thul:4,tal,ort --cube --format json --text spirit");
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json rows = nlohmann::json::parse(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    const nlohmann::json& spirit = rows[0];
+    EXPECT_EQ(spirit["level"], 25);
+    EXPECT_EQ(spirit["name"], "Spirit");
+    EXPECT_EQ(spirit["status"], "cube");
+    EXPECT_EQ(spirit["runes"], nlohmann::json({"TAL", "THUL", "ORT", "AMN"}));
+    EXPECT_EQ(spirit["missing"], nlohmann::json({"AMN"}));
+    EXPECT_EQ(spirit["upgrades"], nlohmann::json::parse(
+                                      R"([{"from":"THUL","to":"AMN","times":1,"gem":"Chipped Topaz"}])"));
+    EXPECT_EQ(spirit["itemTypes"], "Shields, Paladin shields, Swords");
+    EXPECT_EQ(spirit["description"], "+2 to All Skills\n+25-35% Faster Cast Rate");
+}
+
+TEST(CliPlan, ExitStatuses)
+{
+    const struct { std::string arguments; int status; } cases[] = {
+        {"--have zz", 2},          {"--have ber:0", 2},        {"--have ber:1000000", 2},
+        {"--have ber,", 2},        {"--min x", 2},             {"--max 5.5", 2},
+        {"--sockets x", 2},        {"--sockets 0", 2},         {"--sockets 7", 2},
+        {"--limit -1", 2},         {"--types all --mask 3", 2}, {"--types hats", 2},
+        {"--format xml", 2},       {"--bogus", 2},             {"--min 0", 3},
+        {"--max 100", 3},          {"--min 50 --max 40", 3},   {"--min 40 --max 40", 0},
+        {"--limit 0", 0},          {"--have ber:999999", 0},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli("plan " + MIXED + " " + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        if (c.status != 0) {
+            EXPECT_EQ(run.out, "") << c.arguments;
+            EXPECT_EQ(run.err.rfind("tolvane-cli: ", 0), 0u) << c.arguments << ": " << run.err;
+        }
+    }
+    const CliRun missing = RunCli("plan --file /nonexistent/d2items.dat");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "message: d2items.dat not found!\n");
+}
+
+TEST(CliFormats, ListAndSearchAsTableAndJson)
+{
+    const CliRun table = RunCli("list " + MIXED + " --format table");
+    EXPECT_EQ(table.out.substr(0, table.out.find('\n') + 1), "Clvl  Runes             Name          Item types\n");
+    EXPECT_NE(table.out.find("\n25    TAL THUL ORT AMN  Spirit        Shields, Paladin shields, Swords\n"),
+              std::string::npos);
+
+    const nlohmann::json words = nlohmann::json::parse(RunCli("list " + MIXED + " --format json").out);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[3]["name"], "Enigma");
+    EXPECT_EQ(words[3]["itemTypeMask"], 2);
+    EXPECT_EQ(words[3]["description"], "+2 to All Skills\nTab\there");
+
+    const nlohmann::json search = nlohmann::json::parse(
+        RunCli("search " + MIXED + " --runes all --types shields --min 10 --details 0 --format json").out);
+    EXPECT_EQ(search["count"], 2);
+    EXPECT_EQ(search["countText"], "2 items found.");
+    EXPECT_EQ(search["rows"][1]["name"], "Spirit");
+    EXPECT_EQ(search["details"], "Shields, Paladin shields\n\nFirst property\nSecond property");
+
+    EXPECT_EQ(RunCli("search " + MIXED + " --runes all --types shields --min 10 --format table").out,
+              "Row  Clvl  Rune word         Item name\n"
+              "0    13    NEF TIR           Example Ward\n"
+              "1    25    TAL THUL ORT AMN  Spirit\n"
+              "2 items found.\n");
+}
+
+TEST(CliFormats, HelpAndVersionGoToStandardOutput)
+{
+    for (const char* arguments : {"--help", "help", "list --help", "search --help", "plan --help", "help plan"}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_EQ(run.err, "") << arguments;
+        EXPECT_NE(run.out.find("Usage: tolvane-cli"), std::string::npos) << arguments;
+    }
+    EXPECT_NE(RunCli("help plan").out.find("--cube"), std::string::npos);
+    const CliRun version = RunCli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string(TOLVANE_VERSION) + "\n");
+    EXPECT_EQ(RunCli("help bogus").status, 2);
+}
+
+TEST(CliCatalogue, DefaultIsTheCurrentFolderThenBesideTheProgram)
+{
+    const std::string folder = ::testing::TempDir() + "tolvane-cli-cwd";
+    mkdir(folder.c_str(), 0700);
+    std::remove((folder + "/d2items.dat").c_str());
+    // No catalogue here: the one the build put beside the program is read.
+    const CliRun beside = RunCliIn(folder, "list");
+    EXPECT_EQ(beside.status, 0);
+    EXPECT_GT(beside.out.size(), 1000u);
+    {
+        std::ofstream(folder + "/d2items.dat", std::ios::binary) << "13;2;NEF;TIR;12;Here;Own\r\n";
+    }
+    const CliRun here = RunCliIn(folder, "list");
+    EXPECT_EQ(here.out, "13\tTIR NEF\tNEF TIR \t12\tShields, Paladin shields\tHere\tOwn\n");
+    std::remove((folder + "/d2items.dat").c_str());
+    rmdir(folder.c_str());
 }

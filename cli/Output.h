@@ -1,0 +1,33 @@
+#pragma once
+// The companion's printers: an aligned table for people, TSV and JSON for
+// scripts. Commands build their rows once and hand them to one of these.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+enum class OutputFormat { Table, Tsv, Json };
+
+// The names --format takes, in the order the help lists them.
+const std::vector<std::string>& OutputFormatNames();
+
+// The format a --format value names; with none given, a table for a terminal
+// and TSV for a pipe or a file.
+OutputFormat ResolveOutputFormat(const std::string& name);
+
+// Columns padded to their widest cell, two blanks apart, under a header
+// line; the last column is not padded.
+std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
+
+// The catalogue's 8-bit texts (Windows-1252) as UTF-8, as JSON wants them.
+std::string Utf8FromWindows1252(const std::string& text);
+
+// The text with its CR LF line breaks as LF, for JSON.
+std::string LinesForJson(const char* text);
+
+// The blank-separated tokens of `text` as a JSON array of strings.
+nlohmann::json JsonTokenList(const std::string& text);
+
+// Writes `value` as indented JSON and a line break to standard output.
+void PrintJson(const nlohmann::json& value);

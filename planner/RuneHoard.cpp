@@ -1,0 +1,83 @@
+#include "planner/RuneHoard.h"
+
+#include <cctype>
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && (text[first] == ' ' || text[first] == '\t'))
+        ++first;
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A count of digits only, 1 to MAX_RUNE_COUNT_ITEM; 0 when it is anything else.
+int64_t ParseCount(const std::string& text)
+{
+    if (text.empty() || text.size() > 6)
+        return 0;
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool TakeItem(const std::string& item, RuneHoard& hoard, std::string* problem)
+{
+    const size_t colon = item.find(':');
+    const std::string name = UpperCase(Trimmed(item.substr(0, colon)));
+    int64_t count = 1;
+    if (colon != std::string::npos) {
+        const std::string countText = Trimmed(item.substr(colon + 1));
+        count = ParseCount(countText);
+        if (count == 0) {
+            *problem = "bad count in '" + item + "': give a whole number from 1 to 999999";
+            return false;
+        }
+    }
+    if (name == "ALL") {
+        for (int64_t& owned : hoard)
+            owned += count;
+        return true;
+    }
+    const int rune = FindRuneByToken(name.c_str());
+    if (rune < 0) {
+        *problem = "unknown rune: " + Trimmed(item.substr(0, colon));
+        return false;
+    }
+    hoard[rune] += count;
+    return true;
+}
+
+}  // namespace
+
+bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* problem)
+{
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (Trimmed(item).empty()) {
+            *problem = "empty item in rune list '" + list + "'";
+            return false;
+        }
+        if (!TakeItem(item, hoard, problem))
+            return false;
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}

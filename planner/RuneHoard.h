@@ -1,0 +1,20 @@
+#pragma once
+// How many of each rune a player owns, and the companion's way of saying it:
+// "ber:3,jah,all".
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "catalogue/RuneTables.h"
+
+constexpr int64_t MAX_RUNE_COUNT_ITEM = 999999;
+
+using RuneHoard = std::array<int64_t, RUNE_COUNT>;
+
+// Adds the comma-separated items of `list` to `hoard`. An item is RUNE or
+// RUNE:COUNT, in any letter case, with blanks around its parts allowed;
+// COUNT runs from 1 to MAX_RUNE_COUNT_ITEM, "all" stands for every rune, and
+// a rune named twice adds up. On a bad item, returns false with a message
+// naming it in `problem`; `hoard` may then hold the items before it.
+bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* problem);
