@@ -35,13 +35,20 @@ struct PlanOptions {
     bool cube = false;
 };
 
+struct ImportOptions {
+    std::string folder;
+    std::vector<std::string> stringFiles;
+};
+
 CLI::App* AddListCommand(CLI::App& app, ListOptions& options);
 CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options);
 CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options);
+CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options);
 
 int RunListCommand(const ListOptions& options);
 int RunSearchCommand(const SearchOptions& options);
 int RunPlanCommand(const PlanOptions& options);
+int RunImportCommand(const ImportOptions& options);
 
 // --file and --format, which every command takes.
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format);

@@ -28,11 +28,14 @@ int main(int argc, char** argv)
     ListOptions listOptions;
     SearchOptions searchOptions;
     PlanOptions planOptions;
+    ImportOptions importOptions;
     CLI::App* list = AddListCommand(app, listOptions);
     CLI::App* search = AddSearchCommand(app, searchOptions);
     CLI::App* plan = AddPlanCommand(app, planOptions);
+    CLI::App* import = AddImportCommand(app, importOptions);
     app.add_subcommand("help", "print this help, or a command's with 'help COMMAND', and exit");
-    app.footer("Exit status: 0 done, 1 catalogue not found, 2 usage error, 3 level range refused.");
+    app.footer("Exit status: 0 done, 1 catalogue not found (import: tables unreadable), 2 usage error,\n"
+               "3 level range refused.");
 
     // "help [COMMAND]" prints the same text as "[COMMAND] --help".
     if (argc >= 2 && std::string(argv[1]) == "help") {
@@ -66,5 +69,7 @@ int main(int argc, char** argv)
         return RunSearchCommand(searchOptions);
     if (*plan)
         return RunPlanCommand(planOptions);
+    if (*import)
+        return RunImportCommand(importOptions);
     return UsageError("no command given");
 }

@@ -9,4 +9,13 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRecipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/RuneHoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/Planner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/ImportReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/GameTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/GameData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/BuiltInEnglish.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/StringTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/StatSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/StatText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/ItemCategories.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
 )

@@ -1,0 +1,427 @@
+#include "importer/CatalogueImporter.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "catalogue/RuneTables.h"
+#include "importer/ItemCategories.h"
+#include "importer/StatSheet.h"
+#include "importer/StatText.h"
+
+namespace {
+
+// Limits of a catalogue line that the reader keeps whole.
+constexpr size_t MAX_NAME = 99;
+constexpr size_t MAX_DESCRIPTION = 999;  // after each ';' has become CR LF
+constexpr size_t MAX_RUNE_TEXT = 99;
+constexpr size_t MAX_LINE = 997;
+constexpr size_t MAX_WORDS = 100;
+
+constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
+
+struct CatalogueRow {
+    int level = 0;
+    std::string name;
+    std::string line;
+};
+
+// Texts go into ';'-separated fields: a ';' inside a property or a note
+// becomes ',' so that it cannot start a field or a line.
+std::string FieldText(const std::string& utf8)
+{
+    std::string text = Windows1252FromUtf8(utf8);
+    std::replace(text.begin(), text.end(), ';', ',');
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& items, const std::string& separator)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i ? separator : "") + items[i];
+    return text;
+}
+
+std::vector<std::string> LinesOfKind(const RuneWordRow& word, int kind, const GameData& data,
+                                     const StringTable& strings, ImportReport& report, StatSheet* ownStats)
+{
+    StatSheet sheet;
+    for (const PropertyUse& use : word.properties)
+        sheet.AddProperty(data, use, report);
+    if (ownStats)
+        *ownStats = sheet;
+    for (int rune : word.runes) {
+        for (const PropertyUse& use : data.runes[rune].bonuses[kind])
+            sheet.AddProperty(data, use, report);
+    }
+    std::vector<std::string> lines;
+    for (const StatLine& line : DescribeStats(sheet, data, strings, report))
+        lines.push_back(FieldText(line.text));
+    return lines;
+}
+
+// The properties: one list when every kind of item gets the same; else the
+// lines all kinds share, then a short section per kind with the rest.
+std::vector<std::string> PropertyLines(const RuneWordRow& word, const WordPlaces& places, const GameData& data,
+                                       const StringTable& strings, ImportReport& report, StatSheet* ownStats)
+{
+    std::vector<int> kinds;
+    for (int kind : {BONUS_HELM, BONUS_SHIELD, BONUS_WEAPON}) {
+        if (places.bonusKinds[kind])
+            kinds.push_back(kind);
+    }
+    if (kinds.empty())
+        kinds.push_back(BONUS_WEAPON);
+    std::vector<std::vector<std::string>> perKind;
+    for (int kind : kinds)
+        perKind.push_back(LinesOfKind(word, kind, data, strings, report, ownStats));
+    if (kinds.size() == 1)
+        return perKind[0];
+
+    auto inEveryKind = [&](const std::string& line) {
+        for (const auto& lines : perKind) {
+            if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::string> result;
+    for (const std::string& line : perKind[0]) {
+        if (inEveryKind(line))
+            result.push_back(line);
+    }
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        result.push_back("In " + BonusKindLabel(kinds[k], places) + ":");
+        for (const std::string& line : perKind[k]) {
+            if (!inEveryKind(line))
+                result.push_back(line);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> LadderNotes(const RuneWordRow& word)
+{
+    if (word.notInLadder)
+        return {"Non-ladder only: cannot be made in ladder games"};
+    // A last ladder-only season means the restriction has ended: the word
+    // is made everywhere now.
+    if (word.serverOnly || (word.firstLadderSeason > 0 && word.lastLadderSeason == 0))
+        return {"Ladder only"};
+    return {};
+}
+
+// A word that fits no category is listed under the nearest one so that a
+// search can find it: daggers under Swords, spears under Polearms, orbs under
+// Staves.
+void PlaceUncategorised(WordPlaces& places, std::vector<std::string>& notes)
+{
+    if (places.mask != 0 || places.extras == 0)
+        return;
+    const struct {
+        int extra;
+        int32_t bit;
+        const char* kind;
+        const char* category;
+    } nearest[] = {{EXTRA_DAGGERS, IT_SWORDS, "daggers", "Swords"},
+                   {EXTRA_SPEARS, IT_POLEARMS, "spears", "Polearms"},
+                   {EXTRA_ORBS, IT_STAVES, "orbs", "Staves"}};
+    for (const auto& choice : nearest) {
+        if (places.extras == choice.extra) {
+            places.mask = choice.bit;
+            places.extras = 0;
+            notes.push_back(std::string("Only in ") + choice.kind + " (listed under " + choice.category + ")");
+            return;
+        }
+    }
+}
+
+bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& strings, const WordNotes& wordNotes,
+              CatalogueRow* row, ImportReport& report)
+{
+    const std::string& file = data.runesFile;
+    const std::string* fromStrings = strings.FromFiles(word.key);
+    const std::string name = Windows1252FromUtf8(fromStrings ? *fromStrings : word.commentName);
+    if (name.empty() || name.find(';') != std::string::npos || name.size() > MAX_NAME) {
+        report.Error(WhereInTable(file, word.line, "Name",
+                                  "the name '" + name + "' " +
+                                      (name.empty() ? "is empty"
+                                                    : name.size() > MAX_NAME ? "is longer than 99 characters"
+                                                                              : "holds a ';'") +
+                                      ", which the catalogue cannot hold"));
+        return false;
+    }
+
+    std::string runeText;
+    int level = 0;
+    for (int rune : word.runes) {
+        runeText += std::string(RUNE_TABLE[data.runes[rune].runeIndex].fileToken) + ";";
+        level = std::max(level, data.runes[rune].levelReq);
+    }
+    if (runeText.size() > MAX_RUNE_TEXT) {
+        report.Error(WhereInTable(file, word.line, "Rune1", "the runes take more than 99 characters"));
+        return false;
+    }
+
+    WordPlaces places = PlacesOfWord(word, data);
+    std::vector<std::string> notes;
+    PlaceUncategorised(places, notes);
+    if (places.mask == 0)
+        report.Warning(WhereInTable(file, word.line, "itype1",
+                                    "'" + name + "' fits no catalogue category: no search finds it"));
+    else if (places.extras != 0)
+        notes.push_back("Also in " + ExtraKindsText(places.extras));
+
+    StatSheet ownStats;
+    const std::vector<std::string> properties = PropertyLines(word, places, data, strings, report, &ownStats);
+
+    // A class skill raises the requirement to the skill's own.
+    const int runeLevel = level;
+    std::string raisingSkill;
+    for (const StatTotal& total : ownStats.Totals()) {
+        if (!total.stat || total.stat->descFunc != CLASS_SKILL_DESC_FUNC)
+            continue;
+        for (const SkillData& skill : data.skills) {
+            if (skill.id == total.param && skill.reqLevel > level) {
+                level = skill.reqLevel;
+                raisingSkill = "+" + RangeText(total.min, total.max) + " to " + SkillDisplayName(skill, strings);
+            }
+        }
+    }
+
+    for (const auto& [key, note] : wordNotes) {
+        if (key == word.key)
+            notes.push_back(FieldText(note));
+    }
+    for (const std::string& note : LadderNotes(word))
+        notes.push_back(note);
+    if (level > runeLevel)
+        notes.push_back("Level " + std::to_string(level) + " for its " + FieldText(raisingSkill) + " (runes: " +
+                        std::to_string(runeLevel) + ")");
+
+    std::string description = Join(properties, ";");
+    if (!notes.empty())
+        description += ";;" + Join(notes, ";");
+    const size_t shownLength = description.size() + std::count(description.begin(), description.end(), ';');
+    if (shownLength > MAX_DESCRIPTION) {
+        report.Error(WhereInTable(file, word.line, "T1Code1",
+                                  "the properties of '" + name + "' take " + std::to_string(shownLength) +
+                                      " characters; the catalogue holds 999"));
+        return false;
+    }
+
+    row->level = level;
+    row->name = name;
+    row->line = std::to_string(level) + ";" + std::to_string(word.runes.size()) + ";" + runeText +
+                std::to_string(places.mask) + ";" + name + ";" + description;
+    if (row->line.size() > MAX_LINE) {
+        report.Error(WhereInTable(file, word.line, "Name",
+                                  "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
+                                      " characters; the catalogue reads 997"));
+        return false;
+    }
+    return true;
+}
+
+std::string Header(const std::string& sourceName, size_t count)
+{
+    std::string header =
+        "# Tolvane rune word catalogue: " + std::to_string(count) + " rune words imported from the game's data tables\n"
+        "# in " + sourceName + " by \"tolvane-cli import\". Import again instead of editing this file.\n"
+        "#\n"
+        "# One rune word per line, fields separated by ';':\n"
+        "#   level;rune count;rune 1;...;rune n;item types;name;property 1;...;property n\n"
+        "# level: the highest required level of its runes, or of a class skill it gives.\n"
+        "# item types: the sum of the categories the word can be made in:\n";
+    for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
+        std::string value = std::to_string(type.bit);
+        header += "#   " + std::string(5 - value.size(), ' ') + value + " " + type.textName + "\n";
+    }
+    header +=
+        "# properties: as the game shows them, with the runes' socket bonuses added;\n"
+        "# where kinds of item get different bonuses, a short section per kind.\n"
+        "# After an empty property come notes: other kinds of item, ladder, game mode.\n";
+    return header;
+}
+
+std::string WithCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+std::string SourceName(std::string folder)
+{
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return Windows1252FromUtf8(folder);
+}
+
+}  // namespace
+
+bool WriteCatalogue(const GameData& data, const StringTable& strings, const WordNotes& notes,
+                    const std::string& sourceName, std::string* catalogue, ImportReport& report)
+{
+    if (data.words.size() > MAX_WORDS) {
+        report.Error(WhereInTable(data.runesFile, data.words[MAX_WORDS].line, "complete",
+                                  "more than 100 complete rune words: a catalogue holds 100"));
+        return false;
+    }
+    std::vector<CatalogueRow> rows;
+    bool sound = true;
+    for (const RuneWordRow& word : data.words) {
+        CatalogueRow row;
+        if (BuildRow(word, data, strings, notes, &row, report))
+            rows.push_back(row);
+        else
+            sound = false;
+    }
+    for (const auto& [key, note] : notes) {
+        const bool known = std::any_of(data.words.begin(), data.words.end(),
+                                       [&](const RuneWordRow& word) { return word.key == key; });
+        if (!known)
+            report.Warning(std::string(NOTES_FILE_NAME) + ": no complete rune word '" + key + "' for the note '" +
+                           note + "'");
+    }
+    if (!sound)
+        return false;
+    std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
+        return a.level != b.level ? a.level < b.level : a.name < b.name;
+    });
+    std::string text = Header(SourceName(sourceName), rows.size());
+    for (const CatalogueRow& row : rows)
+        text += row.line + "\n";
+    *catalogue = WithCrLf(text);
+    return true;
+}
+
+WordNotes ParseWordNotes(const std::string& fileName, const std::string& bytes, ImportReport& report)
+{
+    GameTable table;
+    table.Parse(fileName, bytes);
+    const int key = table.RequireColumn("Name", report);
+    const int note = table.RequireColumn("note", report);
+    WordNotes notes;
+    if (key < 0 || note < 0)
+        return notes;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        if (!table.Cell(row, key).empty() && !table.Cell(row, note).empty())
+            notes.push_back({table.Cell(row, key), table.Cell(row, note)});
+    }
+    return notes;
+}
+
+bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, std::string* catalogue,
+                     ImportReport& report)
+{
+    GameData data;
+    if (!LoadGameData(folder, data, report))
+        return false;
+
+    StringTable strings;
+    std::vector<std::string> jsonFiles;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = item.path().filename().string();
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0)
+            jsonFiles.push_back(name);
+    }
+    std::sort(jsonFiles.begin(), jsonFiles.end());
+    bool sound = true;
+    for (const std::string& name : jsonFiles) {
+        std::string bytes;
+        if (!ReadWholeFile((std::filesystem::path(folder) / name).string(), &bytes)) {
+            report.Error(name + ": cannot be read");
+            sound = false;
+            continue;
+        }
+        sound = strings.AddJson(name, bytes, report) && sound;
+    }
+    for (const std::string& path : stringFiles) {
+        std::string bytes;
+        if (!ReadWholeFile(path, &bytes)) {
+            report.Error(path + ": cannot be read");
+            sound = false;
+            continue;
+        }
+        sound = strings.AddJson(path, bytes, report) && sound;
+    }
+
+    WordNotes notes;
+    const std::string notesFile = FindFileIgnoringCase(folder, NOTES_FILE_NAME);
+    if (!notesFile.empty()) {
+        std::string bytes;
+        if (ReadWholeFile((std::filesystem::path(folder) / notesFile).string(), &bytes)) {
+            notes = ParseWordNotes(notesFile, bytes, report);
+        } else {
+            report.Error(notesFile + ": cannot be read");
+            sound = false;
+        }
+    }
+    if (!sound || report.HasErrors())
+        return false;
+    return WriteCatalogue(data, strings, notes, folder, catalogue, report);
+}
+
+std::string Windows1252FromUtf8(const std::string& text)
+{
+    // Windows-1252's characters 0x80 to 0x9F; 0xA0 to 0xFF are Latin-1's.
+    static const unsigned short HIGH[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        unsigned code = 0;
+        size_t length = 1;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            code = lead & 0x1F;
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            code = lead & 0x0F;
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            code = lead & 0x07;
+            length = 4;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
+        bool valid = i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        i += length;
+        if (code < 0x20 || code == 0x7F)
+            continue;  // no line breaks, tabs or Ctrl-Z inside a field
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        char mapped = '?';
+        for (int k = 0; k < 32; ++k) {
+            if (HIGH[k] == code)
+                mapped = static_cast<char>(0x80 + k);
+        }
+        out += mapped;
+    }
+    return out;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Turns the game's data tables into a catalogue file: every complete rune
+// word with its required level, its runes, the catalogue categories it can
+// be made in, its name, and its properties as the game's tooltip shows them,
+// socket bonuses added, with notes on other kinds of item, ladder and mode.
+
+#include <string>
+#include <vector>
+
+#include "importer/GameData.h"
+#include "importer/ImportReport.h"
+#include "importer/StringTable.h"
+
+// Judgement calls the tables cannot make, kept beside them in
+// "tolvane-notes.txt": rune-word key (runes.txt Name) -> a note line.
+using WordNotes = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* NOTES_FILE_NAME = "tolvane-notes.txt";
+
+// Reads the tables, the D2R string files (*.json) and the notes in `folder`,
+// then the string files in `stringFiles`, and writes the catalogue's bytes
+// (CR LF lines) into `catalogue`. False when anything could not be read or
+// a rune word cannot be written; `report` holds the errors and warnings.
+bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, std::string* catalogue,
+                     ImportReport& report);
+
+// The catalogue's bytes from tables already loaded; `sourceName` is what
+// the header names as the source.
+bool WriteCatalogue(const GameData& data, const StringTable& strings, const WordNotes& notes,
+                    const std::string& sourceName, std::string* catalogue, ImportReport& report);
+
+// Reads notes from the text of a notes table (columns Name and note).
+WordNotes ParseWordNotes(const std::string& fileName, const std::string& bytes, ImportReport& report);
+
+// UTF-8 text in the catalogue's 8-bit code page (Windows-1252): characters it
+// lacks become '?', and control characters are dropped.
+std::string Windows1252FromUtf8(const std::string& text);

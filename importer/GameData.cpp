@@ -1,0 +1,487 @@
+#include "importer/GameData.h"
+
+#include <cctype>
+
+#include "catalogue/RuneTables.h"
+#include "importer/BuiltInEnglish.h"
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A whole decimal number, optionally signed; the empty cell is 0.
+bool ParseNumber(const std::string& text, int* value)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    if (i == text.size()) {
+        *value = 0;
+        return i == 0;
+    }
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 1000000000LL)
+            return false;  // no table value comes near; a bigger one is garbage
+    }
+    *value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+class TableReader {
+public:
+    TableReader(const GameTable& table, ImportReport& report) : m_table(table), m_report(report) {}
+
+    int Require(const std::string& name) { return m_table.RequireColumn(name, m_report); }
+    int RequireOneOf(std::initializer_list<const char*> names)
+    {
+        const int column = m_table.FindColumn(names);
+        if (column < 0)
+            m_report.Error(m_table.FileName() + ":1: no column '" + *names.begin() + "'");
+        return column;
+    }
+    const std::string& Text(int row, int column) const { return m_table.Cell(row, column); }
+    int Number(int row, int column)
+    {
+        int value = 0;
+        if (!ParseNumber(m_table.Cell(row, column), &value))
+            m_report.Error(m_table.Where(row, column, "'" + m_table.Cell(row, column) + "' is not a whole number"));
+        return value;
+    }
+    std::string Where(int row, int column, const std::string& text) const { return m_table.Where(row, column, text); }
+
+private:
+    const GameTable& m_table;
+    ImportReport& m_report;
+};
+
+bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int code = reader.Require("Code");
+    const int equiv1 = reader.Require("Equiv1");
+    const int equiv2 = reader.Require("Equiv2");
+    if (code < 0 || equiv1 < 0 || equiv2 < 0)
+        return false;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        const std::string& type = reader.Text(row, code);
+        if (type.empty())
+            continue;
+        std::vector<std::string>& parents = data.typeParents[type];
+        for (int column : {equiv1, equiv2}) {
+            if (!reader.Text(row, column).empty())
+                parents.push_back(reader.Text(row, column));
+        }
+    }
+    return true;
+}
+
+bool LoadProperties(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int code = reader.Require("code");
+    if (code < 0)
+        return false;
+    int funcs[7], stats[7], vals[7];
+    for (int i = 0; i < 7; ++i) {
+        funcs[i] = reader.Require("func" + std::to_string(i + 1));
+        stats[i] = reader.Require("stat" + std::to_string(i + 1));
+        vals[i] = table.FindColumn("val" + std::to_string(i + 1));
+        if (funcs[i] < 0 || stats[i] < 0)
+            return false;
+    }
+    for (int row = 0; row < table.RowCount(); ++row) {
+        const std::string& name = reader.Text(row, code);
+        if (name.empty())
+            continue;
+        std::vector<PropertyFunction> functions;
+        for (int i = 0; i < 7; ++i) {
+            if (reader.Text(row, funcs[i]).empty())
+                continue;
+            functions.push_back({reader.Number(row, funcs[i]), reader.Text(row, stats[i]), reader.Text(row, vals[i])});
+        }
+        data.properties[name] = functions;
+    }
+    return true;
+}
+
+bool LoadStats(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int name = reader.Require("Stat");
+    const int id = reader.RequireOneOf({"*ID", "ID"});
+    const int columns[] = {
+        reader.Require("descpriority"), reader.Require("descfunc"), reader.Require("descval"),
+        reader.Require("descstrpos"),   reader.Require("descstrneg"), reader.Require("descstr2"),
+        reader.Require("dgrp"),         reader.Require("dgrpfunc"),  reader.Require("dgrpval"),
+        reader.Require("dgrpstrpos"),   reader.Require("dgrpstrneg"), reader.Require("dgrpstr2"),
+    };
+    const int opBase = table.FindColumn("op base");
+    if (name < 0 || id < 0)
+        return false;
+    for (int column : columns) {
+        if (column < 0)
+            return false;
+    }
+    for (int row = 0; row < table.RowCount(); ++row) {
+        StatData stat;
+        stat.name = reader.Text(row, name);
+        if (stat.name.empty())
+            continue;
+        stat.id = reader.Number(row, id);
+        stat.priority = reader.Number(row, columns[0]);
+        stat.descFunc = reader.Number(row, columns[1]);
+        stat.descVal = reader.Number(row, columns[2]);
+        stat.strPos = reader.Text(row, columns[3]);
+        stat.strNeg = reader.Text(row, columns[4]);
+        stat.str2 = reader.Text(row, columns[5]);
+        stat.group = reader.Number(row, columns[6]);
+        stat.groupFunc = reader.Number(row, columns[7]);
+        stat.groupVal = reader.Number(row, columns[8]);
+        stat.groupStrPos = reader.Text(row, columns[9]);
+        stat.groupStrNeg = reader.Text(row, columns[10]);
+        stat.groupStr2 = reader.Text(row, columns[11]);
+        stat.perLevel = reader.Text(row, opBase) == "level";
+        data.statByName[stat.name] = static_cast<int>(data.stats.size());
+        data.statById[stat.id] = static_cast<int>(data.stats.size());
+        data.stats.push_back(stat);
+    }
+    return true;
+}
+
+bool LoadSkills(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int name = reader.Require("skill");
+    const int id = reader.RequireOneOf({"*Id", "Id"});
+    const int charClass = reader.Require("charclass");
+    const int reqLevel = reader.Require("reqlevel");
+    if (name < 0 || id < 0 || charClass < 0 || reqLevel < 0)
+        return false;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        SkillData skill;
+        skill.name = reader.Text(row, name);
+        if (skill.name.empty())
+            continue;
+        skill.id = reader.Number(row, id);
+        skill.classIndex = ClassIndexOfCode(reader.Text(row, charClass));
+        skill.reqLevel = reader.Number(row, reqLevel);
+        data.skills.push_back(skill);
+    }
+    return true;
+}
+
+bool LoadClasses(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int name = reader.Require("class");
+    const int tabs[3] = {reader.Require("StrSkillTab1"), reader.Require("StrSkillTab2"),
+                         reader.Require("StrSkillTab3")};
+    const int allSkills = table.FindColumn("StrAllSkills");
+    const int classOnly = table.FindColumn("StrClassOnly");
+    if (name < 0 || tabs[0] < 0 || tabs[1] < 0 || tabs[2] < 0)
+        return false;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        // LoD keeps a separator row ("Expansion") between the classes.
+        if (reader.Text(row, tabs[0]).empty())
+            continue;
+        ClassData playerClass;
+        playerClass.name = reader.Text(row, name);
+        const BuiltInClass* builtIn = FindBuiltInClass(playerClass.name);
+        playerClass.allSkillsKey = reader.Text(row, allSkills);
+        if (playerClass.allSkillsKey.empty() && builtIn)
+            playerClass.allSkillsKey = builtIn->allSkillsKey;
+        playerClass.classOnlyKey = reader.Text(row, classOnly);
+        if (playerClass.classOnlyKey.empty() && builtIn)
+            playerClass.classOnlyKey = builtIn->classOnlyKey;
+        for (int tab = 0; tab < 3; ++tab)
+            playerClass.skillTabKeys[tab] = reader.Text(row, tabs[tab]);
+        data.classes.push_back(playerClass);
+    }
+    return true;
+}
+
+// A property's four cells: CODE, PARAM, MIN and MAX columns of one slot.
+struct PropertyColumns {
+    int code, param, min, max;
+};
+
+bool ReadPropertySlot(const GameTable& table, TableReader& reader, int row, const PropertyColumns& columns,
+                      const GameData& data, ImportReport& report, std::vector<PropertyUse>& uses)
+{
+    const std::string& code = reader.Text(row, columns.code);
+    if (code.empty())
+        return true;
+    PropertyUse use;
+    use.code = code;
+    use.param = reader.Text(row, columns.param);
+    use.min = reader.Number(row, columns.min);
+    use.max = reader.Number(row, columns.max);
+    use.file = table.FileName();
+    use.line = table.LineOf(row);
+    use.column = table.HeaderOf(columns.code);
+    if (data.properties.find(code) == data.properties.end())
+        report.Warning(reader.Where(row, columns.code, "unknown property code '" + code + "': shown as it is written"));
+    uses.push_back(use);
+    return true;
+}
+
+bool LoadRuneBonuses(const GameTable& table, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    const int code = reader.Require("code");
+    if (code < 0)
+        return false;
+    const char* kinds[BONUS_KIND_COUNT] = {"weapon", "helm", "shield"};
+    PropertyColumns slots[BONUS_KIND_COUNT][3];
+    for (int kind = 0; kind < BONUS_KIND_COUNT; ++kind) {
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string prefix = std::string(kinds[kind]) + "Mod" + std::to_string(slot + 1);
+            slots[kind][slot] = {reader.Require(prefix + "Code"), reader.Require(prefix + "Param"),
+                                 reader.Require(prefix + "Min"), reader.Require(prefix + "Max")};
+            if (slots[kind][slot].code < 0 || slots[kind][slot].param < 0 || slots[kind][slot].min < 0 ||
+                slots[kind][slot].max < 0)
+                return false;
+        }
+    }
+    for (int row = 0; row < table.RowCount(); ++row) {
+        const auto found = data.runeByCode.find(reader.Text(row, code));
+        if (found == data.runeByCode.end())
+            continue;
+        RuneData& rune = data.runes[found->second];
+        for (int kind = 0; kind < BONUS_KIND_COUNT; ++kind) {
+            for (const PropertyColumns& slot : slots[kind])
+                ReadPropertySlot(table, reader, row, slot, data, report, rune.bonuses[kind]);
+        }
+    }
+    return true;
+}
+
+// Finds the rune a rune word names through misc.txt ("El Rune", r01), adding
+// it to data.runes on first use.
+int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data)
+{
+    const auto known = data.runeByCode.find(code);
+    if (known != data.runeByCode.end())
+        return known->second;
+    const int codeColumn = misc.FindColumn("code");
+    const int nameColumn = misc.FindColumn("name");
+    const int levelColumn = misc.FindColumn("levelreq");
+    for (int row = 0; row < misc.RowCount(); ++row) {
+        if (misc.Cell(row, codeColumn) != code)
+            continue;
+        std::string name = misc.Cell(row, nameColumn);
+        const std::string suffix = " Rune";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            name.resize(name.size() - suffix.size());
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const int runeIndex = FindRuneByToken(name.c_str());
+        if (runeIndex < 0)
+            return -1;
+        RuneData rune;
+        rune.code = code;
+        rune.runeIndex = runeIndex;
+        ParseNumber(misc.Cell(row, levelColumn), &rune.levelReq);
+        data.runeByCode[code] = static_cast<int>(data.runes.size());
+        data.runes.push_back(rune);
+        return data.runeByCode[code];
+    }
+    return -1;
+}
+
+bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data, ImportReport& report)
+{
+    TableReader reader(table, report);
+    TableReader miscReader(misc, report);
+    const int key = reader.Require("Name");
+    const int commentName = reader.RequireOneOf({"*Rune Name", "Rune Name"});
+    const int complete = reader.Require("complete");
+    const int server = table.FindColumn("server");
+    const int firstSeason = table.FindColumn("firstLadderSeason");
+    const int lastSeason = table.FindColumn("lastLadderSeason");
+    const int notInLadder = table.FindColumn("disallowCraftingInLadder");
+    bool columnsFound = key >= 0 && commentName >= 0 && complete >= 0;
+    columnsFound = miscReader.Require("code") >= 0 && columnsFound;
+    columnsFound = miscReader.Require("name") >= 0 && columnsFound;
+    columnsFound = miscReader.Require("levelreq") >= 0 && columnsFound;
+    int itypes[6], etypes[3], runes[6];
+    PropertyColumns properties[7];
+    for (int i = 0; i < 6; ++i) {
+        itypes[i] = reader.Require("itype" + std::to_string(i + 1));
+        runes[i] = reader.Require("Rune" + std::to_string(i + 1));
+        columnsFound = columnsFound && itypes[i] >= 0 && runes[i] >= 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+        etypes[i] = reader.Require("etype" + std::to_string(i + 1));
+        columnsFound = columnsFound && etypes[i] >= 0;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const std::string n = std::to_string(i + 1);
+        properties[i] = {reader.Require("T1Code" + n), reader.Require("T1Param" + n), reader.Require("T1Min" + n),
+                         reader.Require("T1Max" + n)};
+        columnsFound = columnsFound && properties[i].code >= 0 && properties[i].param >= 0 &&
+                       properties[i].min >= 0 && properties[i].max >= 0;
+    }
+    if (!columnsFound)
+        return false;
+
+    bool sound = true;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        if (reader.Text(row, complete) != "1")
+            continue;
+        RuneWordRow word;
+        word.line = table.LineOf(row);
+        word.key = reader.Text(row, key);
+        word.commentName = reader.Text(row, commentName);
+        for (int i = 0; i < 6; ++i) {
+            const std::string& type = reader.Text(row, itypes[i]);
+            if (type.empty())
+                continue;
+            if (data.typeParents.find(type) == data.typeParents.end()) {
+                report.Error(reader.Where(row, itypes[i], "unknown item type '" + type + "'"));
+                sound = false;
+            }
+            word.itemTypes.push_back(type);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const std::string& type = reader.Text(row, etypes[i]);
+            if (type.empty())
+                continue;
+            if (data.typeParents.find(type) == data.typeParents.end()) {
+                report.Error(reader.Where(row, etypes[i], "unknown item type '" + type + "'"));
+                sound = false;
+            }
+            word.excludedTypes.push_back(type);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const std::string& code = reader.Text(row, runes[i]);
+            if (code.empty())
+                continue;
+            const int rune = RuneOfCode(code, misc, data);
+            if (rune < 0) {
+                report.Error(reader.Where(row, runes[i], "unknown rune code '" + code + "'"));
+                sound = false;
+                continue;
+            }
+            word.runes.push_back(rune);
+        }
+        if (word.runes.empty()) {
+            report.Error(reader.Where(row, runes[0], "a complete rune word without runes"));
+            sound = false;
+        }
+        if (word.itemTypes.empty()) {
+            report.Error(reader.Where(row, itypes[0], "a complete rune word without item types"));
+            sound = false;
+        }
+        for (const PropertyColumns& slot : properties)
+            ReadPropertySlot(table, reader, row, slot, data, report, word.properties);
+        word.serverOnly = reader.Text(row, server) == "1";
+        word.firstLadderSeason = firstSeason >= 0 ? reader.Number(row, firstSeason) : 0;
+        word.lastLadderSeason = lastSeason >= 0 ? reader.Number(row, lastSeason) : 0;
+        word.notInLadder = reader.Text(row, notInLadder) == "1";
+        data.words.push_back(word);
+    }
+    return sound;
+}
+
+}  // namespace
+
+const StatData* GameData::FindStat(const std::string& name) const
+{
+    const auto found = statByName.find(name);
+    return found == statByName.end() ? nullptr : &stats[found->second];
+}
+
+const StatData* GameData::FindStatById(int id) const
+{
+    const auto found = statById.find(id);
+    return found == statById.end() ? nullptr : &stats[found->second];
+}
+
+const SkillData* GameData::FindSkill(const std::string& nameOrId) const
+{
+    int id = 0;
+    const bool numeric = !nameOrId.empty() && ParseNumber(nameOrId, &id);
+    const std::string wanted = Lower(nameOrId);
+    for (const SkillData& skill : skills) {
+        if (numeric ? skill.id == id : Lower(skill.name) == wanted)
+            return &skill;
+    }
+    return nullptr;
+}
+
+bool GameData::TypeIsUnder(const std::string& type, const std::string& ancestor) const
+{
+    // The tree is shallow; a depth bound keeps a cyclic mod table finite.
+    std::vector<std::pair<std::string, int>> pending = {{type, 0}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (current == ancestor)
+            return true;
+        if (depth >= 16)
+            continue;
+        const auto found = typeParents.find(current);
+        if (found == typeParents.end())
+            continue;
+        for (const std::string& parent : found->second)
+            pending.push_back({parent, depth + 1});
+    }
+    return false;
+}
+
+namespace {
+
+const char* const TABLE_NAMES[8] = {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills",
+                                    "charstats"};
+
+bool BuildGameData(const GameTable (&tables)[8], GameData& data, ImportReport& report)
+{
+    data = GameData();
+    data.runesFile = tables[0].FileName();
+    bool sound = LoadItemTypes(tables[2], data, report);
+    sound = LoadProperties(tables[4], data, report) && sound;
+    sound = LoadStats(tables[5], data, report) && sound;
+    sound = LoadSkills(tables[6], data, report) && sound;
+    sound = LoadClasses(tables[7], data, report) && sound;
+    if (!sound)
+        return false;
+    sound = LoadRuneWords(tables[0], tables[1], data, report);
+    sound = LoadRuneBonuses(tables[3], data, report) && sound;
+    return sound && !report.HasErrors();
+}
+
+}  // namespace
+
+bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report)
+{
+    GameTable tables[8];
+    bool found = true;
+    for (int i = 0; i < 8; ++i)
+        found = tables[i].Load(folder, TABLE_NAMES[i], report) && found;
+    return found && BuildGameData(tables, data, report);
+}
+
+bool ParseGameData(const std::map<std::string, std::string>& tables, GameData& data, ImportReport& report)
+{
+    GameTable parsed[8];
+    for (int i = 0; i < 8; ++i) {
+        const auto found = tables.find(TABLE_NAMES[i]);
+        if (found == tables.end()) {
+            report.Error(std::string("no ") + TABLE_NAMES[i] + ".txt");
+            return false;
+        }
+        parsed[i].Parse(std::string(TABLE_NAMES[i]) + ".txt", found->second);
+    }
+    return BuildGameData(parsed, data, report);
+}

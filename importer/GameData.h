@@ -1,0 +1,109 @@
+#pragma once
+// The game's tables as the importer needs them: rune words, runes and their
+// socket bonuses, item types, properties, stats, skills and classes. Loaded
+// from a folder of the game's .txt tables; problems go to an ImportReport.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "importer/GameTable.h"
+
+// One property of a rune word or a rune's socket bonus: a properties.txt code
+// with its parameter and range, and where it was read.
+struct PropertyUse {
+    std::string code;
+    std::string param;
+    int min = 0;
+    int max = 0;
+    std::string file;
+    int line = 0;
+    std::string column;
+};
+
+enum BonusKind { BONUS_WEAPON, BONUS_HELM, BONUS_SHIELD, BONUS_KIND_COUNT };
+
+struct RuneData {
+    std::string code;   // r01 .. r33
+    int runeIndex = -1; // index in the rune table
+    int levelReq = 0;
+    std::vector<PropertyUse> bonuses[BONUS_KIND_COUNT];
+};
+
+struct RuneWordRow {
+    int line = 0;
+    std::string key;          // Name: the string key, Runeword1 ..
+    std::string commentName;  // *Rune Name / Rune Name
+    std::vector<std::string> itemTypes;
+    std::vector<std::string> excludedTypes;
+    std::vector<int> runes;   // indices into GameData::runes
+    std::vector<PropertyUse> properties;
+    bool serverOnly = false;       // LoD: server = 1, ladder only
+    int firstLadderSeason = 0;     // D2R: 0 = also outside ladder
+    int lastLadderSeason = 0;      // D2R: 0 = open-ended
+    bool notInLadder = false;      // D2R 3.x: disallowCraftingInLadder
+};
+
+struct PropertyFunction {
+    int func = 0;
+    std::string stat;
+    std::string val;
+};
+
+struct StatData {
+    std::string name;
+    int id = -1;
+    int priority = 0;
+    int descFunc = 0;
+    int descVal = 0;
+    std::string strPos, strNeg, str2;
+    bool perLevel = false;  // the value is eighths per character level (op base "level")
+    int group = 0;  // dgrp: stats shown as one line when all are equal
+    int groupFunc = 0;
+    int groupVal = 0;
+    std::string groupStrPos, groupStrNeg, groupStr2;
+};
+
+struct SkillData {
+    std::string name;  // the internal name, as rune words name skills
+    int id = -1;
+    int classIndex = -1;  // -1: no class
+    int reqLevel = 0;
+};
+
+struct ClassData {
+    std::string name;            // Amazon ..
+    std::string allSkillsKey;    // string key of "+N to <class> Skill Levels"
+    std::string classOnlyKey;    // string key of "(<class> Only)"
+    std::string skillTabKeys[3];
+};
+
+struct GameData {
+    std::vector<RuneWordRow> words;  // complete rows only, in file order
+    std::vector<RuneData> runes;
+    std::map<std::string, int> runeByCode;
+    std::map<std::string, std::vector<std::string>> typeParents;  // code -> Equiv1, Equiv2
+    std::map<std::string, std::vector<PropertyFunction>> properties;
+    std::vector<StatData> stats;
+    std::map<std::string, int> statByName;
+    std::map<int, int> statById;
+    std::vector<SkillData> skills;
+    std::vector<ClassData> classes;
+    std::string runesFile;
+
+    const StatData* FindStat(const std::string& name) const;
+    const StatData* FindStatById(int id) const;
+    // A skill by its internal name in any letter case, or by its number.
+    const SkillData* FindSkill(const std::string& nameOrId) const;
+    // Whether `type` is `ancestor` or lies below it in the item-type tree.
+    bool TypeIsUnder(const std::string& type, const std::string& ancestor) const;
+};
+
+// Loads every table the importer reads from `folder`. False when a table or
+// a column it needs is missing, or a rune word names a rune, an item type or
+// a property the tables do not define; `report` then says what and where.
+bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report);
+
+// The same from tables already read (for tests and the fuzzer): the tables'
+// base names in lower case ("runes", "misc", ...) mapped to their bytes.
+bool ParseGameData(const std::map<std::string, std::string>& tables, GameData& data, ImportReport& report);

@@ -1,0 +1,103 @@
+#include "importer/ItemCategories.h"
+
+#include <cctype>
+
+#include "catalogue/RuneTables.h"
+
+namespace {
+
+// The item type at the top of each category; Shields leave out what lies
+// under the Paladin's items.
+struct CategoryAnchor {
+    int32_t bit;
+    const char* type;
+    const char* excluded;
+};
+
+const CategoryAnchor CATEGORY_ANCHORS[] = {
+    {IT_HELMS, "helm", nullptr},   {IT_BODY_ARMORS, "tors", nullptr}, {IT_SHIELDS, "shld", "pala"},
+    {IT_PALADIN_SHIELDS, "pala", nullptr}, {IT_AXES, "axe", nullptr},  {IT_CLAWS, "h2h", nullptr},
+    {IT_CLUBS, "club", nullptr},   {IT_HAMMERS, "hamm", nullptr},     {IT_MACES, "mace", nullptr},
+    {IT_MISSILE_WEAPONS, "miss", nullptr}, {IT_POLEARMS, "pole", nullptr}, {IT_SCEPTERS, "scep", nullptr},
+    {IT_STAVES, "staf", nullptr},  {IT_SWORDS, "swor", nullptr},      {IT_WANDS, "wand", nullptr},
+};
+
+const struct {
+    int extra;
+    const char* type;
+} EXTRA_ANCHORS[] = {{EXTRA_SPEARS, "spea"}, {EXTRA_DAGGERS, "knif"}, {EXTRA_ORBS, "orb"}};
+
+constexpr int32_t HELM_KIND = IT_HELMS | IT_BODY_ARMORS;
+constexpr int32_t SHIELD_KIND = IT_SHIELDS | IT_PALADIN_SHIELDS;
+constexpr int32_t WEAPON_KIND = IT_ALL & ~HELM_KIND & ~SHIELD_KIND;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)
+{
+    WordPlaces places;
+    for (const auto& [type, parents] : data.typeParents) {
+        bool allowed = false;
+        for (const std::string& itype : word.itemTypes)
+            allowed = allowed || data.TypeIsUnder(type, itype);
+        for (const std::string& etype : word.excludedTypes)
+            allowed = allowed && !data.TypeIsUnder(type, etype);
+        if (!allowed)
+            continue;
+        for (const CategoryAnchor& anchor : CATEGORY_ANCHORS) {
+            if (data.TypeIsUnder(type, anchor.type) && !(anchor.excluded && data.TypeIsUnder(type, anchor.excluded)))
+                places.mask |= anchor.bit;
+        }
+        for (const auto& extra : EXTRA_ANCHORS) {
+            if (data.TypeIsUnder(type, extra.type))
+                places.extras |= extra.extra;
+        }
+    }
+    places.bonusKinds[BONUS_WEAPON] = (places.mask & WEAPON_KIND) != 0 || places.extras != 0;
+    places.bonusKinds[BONUS_HELM] = (places.mask & HELM_KIND) != 0;
+    places.bonusKinds[BONUS_SHIELD] = (places.mask & SHIELD_KIND) != 0;
+    return places;
+}
+
+std::string ExtraKindsText(int extras)
+{
+    std::vector<std::string> names;
+    if (extras & EXTRA_SPEARS)
+        names.push_back("spears");
+    if (extras & EXTRA_DAGGERS)
+        names.push_back("daggers");
+    if (extras & EXTRA_ORBS)
+        names.push_back("orbs");
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::string BonusKindLabel(int kind, const WordPlaces& places)
+{
+    if (kind == BONUS_SHIELD)
+        return "shields";
+    if (kind == BONUS_HELM) {
+        const int32_t helms = places.mask & HELM_KIND;
+        return helms == HELM_KIND ? "helms and body armors" : helms == IT_HELMS ? "helms" : "body armors";
+    }
+    const int32_t weapons = places.mask & WEAPON_KIND;
+    if (places.extras == 0 && weapons != 0 && (weapons & (weapons - 1)) == 0) {
+        for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
+            if (type.bit == weapons)
+                return Lower(type.textName);
+        }
+    }
+    return "weapons";
+}

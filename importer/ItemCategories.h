@@ -1,0 +1,29 @@
+#pragma once
+// Where a rune word can be made: its item types resolved through the
+// itemtypes.txt tree onto the catalogue's 15 categories, plus the kinds of
+// item that have no category (spears, daggers, orbs), and which runes'
+// socket bonuses apply (weapon, helm or shield).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "importer/GameData.h"
+
+enum ExtraKind { EXTRA_SPEARS = 1, EXTRA_DAGGERS = 2, EXTRA_ORBS = 4 };
+
+struct WordPlaces {
+    int32_t mask = 0;   // catalogue categories
+    int extras = 0;     // ExtraKind bits
+    bool bonusKinds[BONUS_KIND_COUNT] = {false, false, false};
+};
+
+WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data);
+
+// "spears", "spears and daggers", "spears, daggers and orbs".
+std::string ExtraKindsText(int extras);
+
+// What a section of bonus kind `kind` is headed with: the word's categories
+// of that kind ("swords", "weapons", "body armors", "helms and body armors",
+// "shields").
+std::string BonusKindLabel(int kind, const WordPlaces& places);

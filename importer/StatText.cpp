@@ -1,0 +1,450 @@
+#include "importer/StatText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "importer/BuiltInEnglish.h"
+
+namespace {
+
+// Description functions of itemstatcost.txt's descfunc column.
+enum DescFunc {
+    DESC_PLUS = 1,            // +V text
+    DESC_PERCENT = 2,         // V% text
+    DESC_VALUE = 3,           // V text
+    DESC_PLUS_PERCENT = 4,    // +V% text
+    DESC_PERCENT_128 = 5,     // V*100/128% text
+    DESC_PLUS_2 = 6,          // as 1 to 5, then the second text
+    DESC_PERCENT_2 = 7,
+    DESC_PLUS_PERCENT_2 = 8,
+    DESC_VALUE_2 = 9,
+    DESC_PERCENT_128_2 = 10,
+    DESC_REPAIRS = 11,
+    DESC_PLUS_AFTER = 12,
+    DESC_CLASS_SKILLS = 13,
+    DESC_SKILL_TAB = 14,
+    DESC_SKILL_EVENT = 15,
+    DESC_AURA = 16,
+    DESC_TIME = 17,
+    DESC_TIME_PERCENT = 18,
+    DESC_FORMAT = 19,         // D2R: the text holds the value's place
+    DESC_MINUS_PERCENT = 20,
+    DESC_MINUS = 21,
+    DESC_VS_MONSTER_TYPE = 22,
+    DESC_REANIMATE = 23,
+    DESC_CHARGES = 24,
+    DESC_CLASS_SKILL = 27,
+    DESC_SKILL = 28,
+    DESC_FORMAT_PERCENT = 29, // D2R: as 19
+};
+
+bool HasValuePlace(const std::string& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && text[i + 1] != '%')
+            return true;
+        if (text[i] == '%')
+            ++i;
+    }
+    return false;
+}
+
+// The text of a string key: the string files, else the built-in English,
+// else the key itself with a warning.
+std::string Text(const std::string& key, const StringTable& strings, ImportReport& report)
+{
+    if (key.empty())
+        return "";
+    if (const char* text = strings.Find(key))
+        return text;
+    report.Warning("no text for string key '" + key + "': the key is shown");
+    return key;
+}
+
+// A stat text for a D2R "format" function (19): a string file in the LoD
+// form, without the value's place, gives way to the built-in text.
+std::string FormatText(const std::string& key, const StringTable& strings, ImportReport& report)
+{
+    std::string text = Text(key, strings, report);
+    if (!HasValuePlace(text)) {
+        if (const char* builtIn = BuiltInString(key))
+            text = builtIn;
+    }
+    return text;
+}
+
+// Where the value goes when the text does not say: before or after it, with
+// or without sign and percent (LoD descfunc 1 to 10, 12, 20, 21; descval 1
+// before, 2 after, 0 none).
+std::string LaidOut(int descFunc, int descVal, const std::string& text, const std::string& value)
+{
+    std::string shown;
+    switch (descFunc) {
+    case DESC_PLUS: case DESC_PLUS_2: case DESC_PLUS_AFTER:
+        shown = (value[0] == '-' ? "" : "+") + value;
+        break;
+    case DESC_PERCENT: case DESC_PERCENT_2: case DESC_PERCENT_128: case DESC_PERCENT_128_2:
+        shown = value + "%";
+        break;
+    case DESC_PLUS_PERCENT: case DESC_PLUS_PERCENT_2:
+        shown = (value[0] == '-' ? "" : "+") + value + "%";
+        break;
+    case DESC_MINUS_PERCENT:
+        shown = "-" + value + "%";
+        break;
+    case DESC_MINUS:
+        shown = "-" + value;
+        break;
+    default:
+        shown = value;
+        break;
+    }
+    if (descVal == 0 && descFunc != DESC_PLUS_AFTER)
+        return text;
+    return descVal == 2 ? text + " " + shown : shown + " " + text;
+}
+
+bool HasSecondText(int descFunc)
+{
+    return (descFunc >= DESC_PLUS_2 && descFunc <= DESC_PERCENT_128_2) || descFunc == DESC_FORMAT ||
+           descFunc == DESC_FORMAT_PERCENT;
+}
+
+std::string Rate(int eighths)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", eighths / 8.0);
+    std::string rate = text;
+    while (rate.back() == '0')
+        rate.pop_back();
+    if (rate.back() == '.')
+        rate.pop_back();
+    return rate;
+}
+
+struct Renderer {
+    const GameData& data;
+    const StringTable& strings;
+    ImportReport& report;
+
+    std::string SkillName(int id) const
+    {
+        for (const SkillData& skill : data.skills) {
+            if (skill.id == id)
+                return SkillDisplayName(skill, strings);
+        }
+        return "skill " + std::to_string(id);
+    }
+
+    const SkillData* Skill(int id) const
+    {
+        for (const SkillData& skill : data.skills) {
+            if (skill.id == id)
+                return &skill;
+        }
+        return nullptr;
+    }
+
+    std::string ClassOnly(int classIndex) const
+    {
+        if (classIndex < 0 || classIndex >= static_cast<int>(data.classes.size()))
+            return "";
+        return Text(data.classes[classIndex].classOnlyKey, strings, report);
+    }
+
+    // A stat with a plain value: its text with the value in its place.
+    std::string Plain(const StatData& stat, int low, int high) const
+    {
+        const bool negative = high < 0;
+        const std::string& key = negative && !stat.strNeg.empty() ? stat.strNeg : stat.strPos;
+        if (stat.descFunc == DESC_PERCENT_128 || stat.descFunc == DESC_PERCENT_128_2) {
+            low = low * 100 / 128;
+            high = high * 100 / 128;
+        }
+        std::string value;
+        if (stat.perLevel) {
+            // Eighths per level: the range over levels 1 to 99, and the rate.
+            value = RangeText(low * 1 / 8, high * 99 / 8);
+        } else {
+            value = RangeText(low, high);
+        }
+        std::string text;
+        if (stat.descFunc == DESC_FORMAT || stat.descFunc == DESC_FORMAT_PERCENT) {
+            text = FormatGameString(FormatText(key, strings, report), {value});
+        } else {
+            const std::string body = Text(key, strings, report);
+            text = HasValuePlace(body) ? FormatGameString(body, {value})
+                                       : LaidOut(stat.descFunc, stat.descVal, body, value);
+        }
+        if (stat.perLevel) {
+            const std::string rate = low == high ? Rate(low) : Rate(low) + "-" + Rate(high);
+            return text + " (" + rate + " per Clvl)";
+        }
+        if (HasSecondText(stat.descFunc) && !stat.str2.empty())
+            text += " " + Text(stat.str2, strings, report);
+        return text;
+    }
+
+    std::string Line(const StatTotal& total) const
+    {
+        if (!total.stat)
+            return total.unknownCode + (total.paramText.empty() ? "" : " " + total.paramText) + " " +
+                   RangeText(total.min, total.max);
+        const StatData& stat = *total.stat;
+        const std::string value = RangeText(total.min, total.max);
+        switch (stat.descFunc) {
+        case DESC_REPAIRS: {
+            const int seconds = total.max > 0 ? 100 / total.max : 0;
+            return FormatGameString(Text("ModStre9u", strings, report), {"1", std::to_string(seconds)});
+        }
+        case DESC_CLASS_SKILLS: {
+            if (total.param < 0 || total.param >= static_cast<int>(data.classes.size()))
+                break;
+            const std::string text = Text(data.classes[total.param].allSkillsKey, strings, report);
+            return HasValuePlace(text) ? FormatGameString(text, {value}) : LaidOut(DESC_PLUS, 1, text, value);
+        }
+        case DESC_SKILL_TAB: {
+            const int classIndex = total.param / 3;
+            if (classIndex >= static_cast<int>(data.classes.size()))
+                break;
+            const std::string text = Text(data.classes[classIndex].skillTabKeys[total.param % 3], strings, report);
+            return FormatGameString(text, {value}) + " " + ClassOnly(classIndex);
+        }
+        case DESC_SKILL_EVENT:
+            return FormatGameString(Text(stat.strPos, strings, report),
+                                    {value, std::to_string(total.skillLevel), SkillName(total.param)});
+        case DESC_AURA:
+            return FormatGameString(Text(stat.strPos, strings, report), {value, SkillName(total.param)});
+        case DESC_REANIMATE: {
+            const char* monster = BuiltInMonsterName(total.param);
+            return value + "% " + Text(stat.strPos, strings, report) + " " +
+                   (monster ? monster : "monster " + std::to_string(total.param));
+        }
+        case DESC_CHARGES:
+            // The game's "(N/N Charges)" with the count once.
+            return "Level " + std::to_string(total.skillLevel) + " " + SkillName(total.param) + " (" + value +
+                   " Charges)";
+        case DESC_CLASS_SKILL: {
+            const SkillData* skill = Skill(total.param);
+            const std::string only = skill ? ClassOnly(skill->classIndex) : "";
+            return LaidOut(DESC_PLUS, 1, "to " + SkillName(total.param) + (only.empty() ? "" : " " + only), value);
+        }
+        case DESC_SKILL:
+            return LaidOut(DESC_PLUS, 1, "to " + SkillName(total.param), value);
+        default:
+            return Plain(stat, total.min, total.max);
+        }
+        return stat.name + " " + value;
+    }
+};
+
+bool SameRange(const StatTotal& a, const StatTotal& b)
+{
+    return a.min == b.min && a.max == b.max;
+}
+
+}  // namespace
+
+std::string RangeText(int low, int high)
+{
+    if (low > high)
+        std::swap(low, high);
+    return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
+}
+
+std::string FormatGameString(const std::string& format, const std::vector<std::string>& args)
+{
+    std::string text;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            text += format[i];
+            continue;
+        }
+        if (format[i + 1] == '%') {
+            text += '%';
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        const bool plus = format[j] == '+';
+        if (plus)
+            ++j;
+        if (j < format.size() && (format[j] == 'd' || format[j] == 'i' || format[j] == 'u' || format[j] == 's')) {
+            const std::string arg = next < args.size() ? args[next] : "";
+            ++next;
+            if (plus && !arg.empty() && arg[0] != '-')
+                text += '+';
+            text += arg;
+            i = j;
+            continue;
+        }
+        text += format[i];
+    }
+    return text;
+}
+
+std::string SkillDisplayName(const SkillData& skill, const StringTable& strings)
+{
+    // The game's string keys: "skillnameN" for the classic skills, and
+    // "SkillnameN+1" for those of the expansion.
+    if (const std::string* name = strings.FromFiles("skillname" + std::to_string(skill.id)))
+        return *name;
+    if (const std::string* name = strings.FromFiles("Skillname" + std::to_string(skill.id + 1)))
+        return *name;
+    if (const std::string* name = strings.FromFiles(skill.name))
+        return *name;
+    if (const char* name = BuiltInSkillName(skill.name))
+        return name;
+    // Internal names run words together ("BloodGolem"): part them.
+    std::string shown;
+    for (size_t i = 0; i < skill.name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(skill.name[i]);
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(skill.name[i - 1])))
+            shown += ' ';
+        shown += skill.name[i];
+    }
+    return shown;
+}
+
+std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data, const StringTable& strings,
+                                    ImportReport& report)
+{
+    const Renderer renderer{data, strings, report};
+    const std::vector<StatTotal>& totals = sheet.Totals();
+    std::vector<bool> shown(totals.size(), false);
+    std::vector<StatLine> lines;
+    auto indexOf = [&](const char* name) -> int {
+        for (size_t i = 0; i < totals.size(); ++i) {
+            if (totals[i].stat && totals[i].stat->name == name && totals[i].param == 0 && !shown[i])
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    auto add = [&](int priority, int order, const std::string& text) { lines.push_back({priority, order, text}); };
+
+    // Enhanced damage: equal minimum and maximum percentages are one line.
+    const int maxPercent = indexOf("item_maxdamage_percent");
+    const int minPercent = indexOf("item_mindamage_percent");
+    if (maxPercent >= 0 && minPercent >= 0 && SameRange(totals[maxPercent], totals[minPercent])) {
+        add(std::max(totals[maxPercent].stat->priority, totals[minPercent].stat->priority),
+            std::min(totals[maxPercent].order, totals[minPercent].order),
+            FormatGameString(FormatText("strModEnhancedDamage", strings, report),
+                             {RangeText(totals[maxPercent].min, totals[maxPercent].max)}));
+        shown[maxPercent] = shown[minPercent] = true;
+    }
+
+    // Elemental damage: a minimum and a maximum are "Adds MIN-MAX", or "+N"
+    // when equal; poison shows its damage over its length, as the game adds
+    // poison: rates summed, lengths averaged.
+    struct Element {
+        const char* min;
+        const char* max;
+        const char* length;
+        const char* single;
+        const char* range;
+    };
+    const Element elements[] = {
+        {"firemindam", "firemaxdam", nullptr, "strModFireDamage", "strModFireDamageRange"},
+        {"lightmindam", "lightmaxdam", nullptr, "strModLightningDamage", "strModLightningDamageRange"},
+        {"magicmindam", "magicmaxdam", nullptr, "strModMagicDamage", "strModMagicDamageRange"},
+        {"coldmindam", "coldmaxdam", "coldlength", "strModColdDamage", "strModColdDamageRange"},
+        {"poisonmindam", "poisonmaxdam", "poisonlength", "strModPoisonDamage", "strModPoisonDamageRange"},
+    };
+    for (const Element& element : elements) {
+        const int low = indexOf(element.min);
+        const int high = indexOf(element.max);
+        if (low < 0 || high < 0)
+            continue;
+        const StatTotal& minimum = totals[low];
+        const StatTotal& maximum = totals[high];
+        const int priority = std::max(minimum.stat->priority, maximum.stat->priority);
+        const int order = std::min(minimum.order, maximum.order);
+        shown[low] = shown[high] = true;
+        const int lengthIndex = element.length ? indexOf(element.length) : -1;
+        if (lengthIndex >= 0)
+            shown[lengthIndex] = true;
+        if (std::string(element.min) == "poisonmindam") {
+            const StatTotal* length = lengthIndex >= 0 ? &totals[lengthIndex] : nullptr;
+            const int frames = length ? length->max / std::max(1, length->sources) : 0;
+            const std::string seconds = std::to_string(frames / 25);
+            const int shownMin = minimum.max * frames / 256;
+            const int shownMax = maximum.max * frames / 256;
+            add(priority, order,
+                shownMin == shownMax
+                    ? FormatGameString(FormatText(element.single, strings, report), {std::to_string(shownMin), seconds})
+                    : FormatGameString(FormatText(element.range, strings, report),
+                                       {std::to_string(shownMin), std::to_string(shownMax), seconds}));
+            continue;
+        }
+        const bool fixed = minimum.min == minimum.max && maximum.min == maximum.max;
+        if (fixed && minimum.max == maximum.max) {
+            add(priority, order,
+                FormatGameString(FormatText(element.single, strings, report), {std::to_string(minimum.max)}));
+        } else {
+            add(priority, order,
+                FormatGameString(FormatText(element.range, strings, report),
+                                 {RangeText(minimum.min, minimum.max), RangeText(maximum.min, maximum.max)}));
+        }
+    }
+
+    // Groups (dgrp): every stat of a group present with the same value is
+    // one line.
+    std::vector<int> groups;
+    for (const StatData& stat : data.stats) {
+        if (stat.group > 0 && std::find(groups.begin(), groups.end(), stat.group) == groups.end())
+            groups.push_back(stat.group);
+    }
+    for (int group : groups) {
+        std::vector<int> members;
+        bool complete = true;
+        const StatData* first = nullptr;
+        for (const StatData& stat : data.stats) {
+            if (stat.group != group)
+                continue;
+            const int index = indexOf(stat.name.c_str());
+            if (index < 0 || (!members.empty() && !SameRange(totals[members[0]], totals[index]))) {
+                complete = false;
+                break;
+            }
+            if (!first)
+                first = &stat;
+            members.push_back(index);
+        }
+        if (!complete || members.empty())
+            continue;
+        int priority = 0, order = totals[members[0]].order;
+        for (int index : members) {
+            priority = std::max(priority, totals[index].stat->priority);
+            order = std::min(order, totals[index].order);
+            shown[index] = true;
+        }
+        const StatTotal& sample = totals[members[0]];
+        const std::string value = RangeText(sample.min, sample.max);
+        const std::string& key = sample.max < 0 && !first->groupStrNeg.empty() ? first->groupStrNeg : first->groupStrPos;
+        const std::string text = first->groupFunc == DESC_FORMAT ? FormatText(key, strings, report)
+                                                                 : Text(key, strings, report);
+        add(priority, order,
+            HasValuePlace(text) ? FormatGameString(text, {value})
+                                : LaidOut(first->groupFunc, first->groupVal, text, value));
+    }
+
+    for (size_t i = 0; i < totals.size(); ++i) {
+        if (shown[i])
+            continue;
+        const StatTotal& total = totals[i];
+        if (total.stat && total.stat->descFunc == 0)
+            continue;  // the game shows no line for it
+        if (total.stat && total.min == 0 && total.max == 0)
+            continue;  // bonuses that cancel out (-1 and +1 light radius) show nothing
+        add(total.stat ? total.stat->priority : 0, total.order, renderer.Line(total));
+    }
+
+    std::stable_sort(lines.begin(), lines.end(), [](const StatLine& a, const StatLine& b) {
+        if (a.priority != b.priority)
+            return a.priority > b.priority;
+        return a.order < b.order;
+    });
+    return lines;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The lines a rune word's stats show, worded as the game's tooltip words
+// them: itemstatcost.txt says which text and where the value goes
+// (descfunc, descval, descstr*), equal stats of a group (all resistances,
+// all attributes) share one line, and the lines stand by descpriority,
+// highest first.
+
+#include <string>
+#include <vector>
+
+#include "importer/GameData.h"
+#include "importer/StatSheet.h"
+#include "importer/StringTable.h"
+
+struct StatLine {
+    int priority;
+    int order;
+    std::string text;  // UTF-8, as the string files give it
+};
+
+// The sheet's lines in the order the game shows them.
+std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data, const StringTable& strings,
+                                    ImportReport& report);
+
+// The name the game shows for a skill.
+std::string SkillDisplayName(const SkillData& skill, const StringTable& strings);
+
+// "%d", "%+d", "%s" and "%%" of a game string filled from `args` in order;
+// a "%+d" argument that does not start with '-' gets a '+'.
+std::string FormatGameString(const std::string& format, const std::vector<std::string>& args);
+
+// "N" or "LOW-HIGH".
+std::string RangeText(int low, int high);
