@@ -16,6 +16,7 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StringTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StatSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StatText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneFit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/ItemCategories.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
 )

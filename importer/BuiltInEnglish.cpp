@@ -190,6 +190,15 @@ const KeyText STRINGS[] = {
     {"increaseswithplaylevelX", "(Based on Character Level)"},
 };
 
+// D2R's own short names, from its advanced character stats.
+const KeyText COMPACT_STRINGS[] = {
+    {"ModStr1x", "%d%% Magic Find"},
+    {"ModStr1w", "%d%% Gold Find"},
+    {"ModStr6k", "%d%% Finishing Moves Keep Charges"},
+};
+
+const char* const SHORT_CLASS_NAMES[] = {"Amazon", "Sorc", "Necro", "Pala", "Barb", "Druid", "Sin", "Warlock"};
+
 const BuiltInClass CLASSES[] = {
     {"Amazon", "ama", "ModStr3a", "AmaOnly"},          {"Sorceress", "sor", "ModStr3d", "SorOnly"},
     {"Necromancer", "nec", "ModStr3c", "NecOnly"},     {"Paladin", "pal", "ModStr3b", "PalOnly"},
@@ -232,6 +241,21 @@ const char* BuiltInString(const std::string& key)
             return entry.text;
     }
     return nullptr;
+}
+
+const char* BuiltInCompactString(const std::string& key)
+{
+    for (const KeyText& entry : COMPACT_STRINGS) {
+        if (key == entry.key)
+            return entry.text;
+    }
+    return nullptr;
+}
+
+const char* ShortClassName(int classIndex)
+{
+    const int count = static_cast<int>(sizeof SHORT_CLASS_NAMES / sizeof SHORT_CLASS_NAMES[0]);
+    return classIndex >= 0 && classIndex < count ? SHORT_CLASS_NAMES[classIndex] : nullptr;
 }
 
 const BuiltInClass* FindBuiltInClass(const std::string& name)

@@ -15,6 +15,13 @@ struct BuiltInClass {
     const char* classOnlyKey;  // "(<class> Only)"
 };
 
+// The compact form of a stat text, for a line too long for the details
+// pane ("%d%% Magic Find" for "...Better Chance of Getting Magic Items"),
+// or null.
+const char* BuiltInCompactString(const std::string& key);
+// A class's short name for compact lines ("Necro"), or null.
+const char* ShortClassName(int classIndex);
+
 // The class of that name, or null.
 const BuiltInClass* FindBuiltInClass(const std::string& name);
 // The game's number of the class with this skills.txt code (ama = 0 ..

@@ -5,6 +5,7 @@
 
 #include "catalogue/RuneTables.h"
 #include "importer/ItemCategories.h"
+#include "importer/PaneFit.h"
 #include "importer/StatSheet.h"
 #include "importer/StatText.h"
 
@@ -18,6 +19,8 @@ constexpr size_t MAX_LINE = 997;
 constexpr size_t MAX_WORDS = 100;
 
 constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
+
+constexpr int32_t WEAPON_CATEGORIES = IT_ALL & ~(IT_HELMS | IT_BODY_ARMORS | IT_SHIELDS | IT_PALADIN_SHIELDS);
 
 struct CatalogueRow {
     int level = 0;
@@ -60,10 +63,39 @@ std::vector<std::string> LinesOfKind(const RuneWordRow& word, int kind, const Ga
     return lines;
 }
 
+struct PropertySection {
+    std::string header;
+    std::vector<std::string> lines;
+};
+
 // The properties: one list when every kind of item gets the same; else the
 // lines all kinds share, then a short section per kind with the rest.
-std::vector<std::string> PropertyLines(const RuneWordRow& word, const WordPlaces& places, const GameData& data,
-                                       const StringTable& strings, ImportReport& report, StatSheet* ownStats)
+struct PropertyLayout {
+    std::vector<std::string> common;
+    std::vector<PropertySection> sections;
+
+    int LineCount() const
+    {
+        int count = static_cast<int>(common.size());
+        for (const PropertySection& section : sections)
+            count += static_cast<int>(section.lines.size()) + (section.header.empty() ? 0 : 1);
+        return count;
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines = common;
+        for (const PropertySection& section : sections) {
+            if (!section.header.empty())
+                lines.push_back(section.header);
+            lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+        }
+        return lines;
+    }
+};
+
+PropertyLayout PropertyLines(const RuneWordRow& word, const WordPlaces& places, const GameData& data,
+                             const StringTable& strings, ImportReport& report, StatSheet* ownStats)
 {
     std::vector<int> kinds;
     for (int kind : {BONUS_HELM, BONUS_SHIELD, BONUS_WEAPON}) {
@@ -75,9 +107,11 @@ std::vector<std::string> PropertyLines(const RuneWordRow& word, const WordPlaces
     std::vector<std::vector<std::string>> perKind;
     for (int kind : kinds)
         perKind.push_back(LinesOfKind(word, kind, data, strings, report, ownStats));
-    if (kinds.size() == 1)
-        return perKind[0];
-
+    PropertyLayout layout;
+    if (kinds.size() == 1) {
+        layout.common = perKind[0];
+        return layout;
+    }
     auto inEveryKind = [&](const std::string& line) {
         for (const auto& lines : perKind) {
             if (std::find(lines.begin(), lines.end(), line) == lines.end())
@@ -85,25 +119,90 @@ std::vector<std::string> PropertyLines(const RuneWordRow& word, const WordPlaces
         }
         return true;
     };
-    std::vector<std::string> result;
     for (const std::string& line : perKind[0]) {
         if (inEveryKind(line))
-            result.push_back(line);
+            layout.common.push_back(line);
     }
     for (size_t k = 0; k < kinds.size(); ++k) {
-        result.push_back("In " + BonusKindLabel(kinds[k], places) + ":");
+        PropertySection section{"In " + BonusKindLabel(kinds[k], places) + ":", {}};
         for (const std::string& line : perKind[k]) {
             if (!inEveryKind(line))
-                result.push_back(line);
+                section.lines.push_back(line);
+        }
+        layout.sections.push_back(section);
+    }
+    return layout;
+}
+
+// Packs short lines into shared lines "A, B" (each line joins the first
+// earlier one it fits beside) until `excess` lines are saved or none can be.
+int PackLines(std::vector<std::string>& lines, int excess, size_t firstJoinable)
+{
+    int saved = 0;
+    for (size_t i = firstJoinable + 1; i < lines.size() && saved < excess;) {
+        bool placed = false;
+        for (size_t j = firstJoinable; j < i && !placed; ++j) {
+            if (FitsPaneLine(lines[j] + ", " + lines[i])) {
+                lines[j] += ", " + lines[i];
+                lines.erase(lines.begin() + static_cast<long>(i));
+                placed = true;
+                ++saved;
+            }
+        }
+        if (!placed)
+            ++i;
+    }
+    return saved;
+}
+
+// Fits properties and notes into the lines the pane has left below the
+// categories, step by step while they do not fit: a section header shares a
+// line with its first property; short properties share lines, in sections
+// first; the notes lose their empty line. Gives the lines left over (< 0
+// when even that does not fit).
+int FitToPane(PropertyLayout& layout, const WordPlaces& places, std::vector<std::string>& notes, bool& noteGap,
+              int available)
+{
+    auto excess = [&]() {
+        return layout.LineCount() + static_cast<int>(notes.size()) + (noteGap && !notes.empty() ? 1 : 0) - available;
+    };
+    for (PropertySection& section : layout.sections) {
+        if (excess() <= 0)
+            return -excess();
+        if (!section.lines.empty() && FitsPaneLine(section.header + " " + section.lines[0])) {
+            section.lines[0] = section.header + " " + section.lines[0];
+            section.header.clear();
         }
     }
-    return result;
+    for (PropertySection& section : layout.sections) {
+        if (excess() > 0)
+            PackLines(section.lines, excess(), 0);
+    }
+    if (excess() > 0)
+        PackLines(layout.common, excess(), 0);
+    if (excess() > 0)
+        noteGap = false;
+    // A section for weapons of every kind says so in its header, which
+    // makes the note on spears, daggers and orbs needless.
+    const std::string everyWeaponNote = "Also in " + ExtraKindsText(EXTRA_SPEARS | EXTRA_DAGGERS | EXTRA_ORBS);
+    const auto note = std::find(notes.begin(), notes.end(), everyWeaponNote);
+    if (excess() > 0 && note != notes.end() && (places.mask & WEAPON_CATEGORIES) == WEAPON_CATEGORIES) {
+        for (PropertySection& section : layout.sections) {
+            std::string& header = section.header.empty() ? section.lines[0] : section.header;
+            if (header.compare(0, 11, "In weapons:") == 0 && FitsPaneLine("In all" + header.substr(2))) {
+                header = "In all" + header.substr(2);
+                notes.erase(note);
+                break;
+            }
+        }
+    }
+    return -excess();
 }
 
 std::vector<std::string> LadderNotes(const RuneWordRow& word)
 {
     if (word.notInLadder)
-        return {"Non-ladder only: cannot be made in ladder games"};
+        return {"Non-ladder only"};
     // A last ladder-only season means the restriction has ended: the word
     // is made everywhere now.
     if (word.serverOnly || (word.firstLadderSeason > 0 && word.lastLadderSeason == 0))
@@ -173,7 +272,7 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
         notes.push_back("Also in " + ExtraKindsText(places.extras));
 
     StatSheet ownStats;
-    const std::vector<std::string> properties = PropertyLines(word, places, data, strings, report, &ownStats);
+    PropertyLayout layout = PropertyLines(word, places, data, strings, report, &ownStats);
 
     // A class skill raises the requirement to the skill's own.
     const int runeLevel = level;
@@ -184,7 +283,7 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
         for (const SkillData& skill : data.skills) {
             if (skill.id == total.param && skill.reqLevel > level) {
                 level = skill.reqLevel;
-                raisingSkill = "+" + RangeText(total.min, total.max) + " to " + SkillDisplayName(skill, strings);
+                raisingSkill = SkillDisplayName(skill, strings);
             }
         }
     }
@@ -196,12 +295,20 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
     for (const std::string& note : LadderNotes(word))
         notes.push_back(note);
     if (level > runeLevel)
-        notes.push_back("Level " + std::to_string(level) + " for its " + FieldText(raisingSkill) + " (runes: " +
+        notes.push_back("Level " + std::to_string(level) + " for " + FieldText(raisingSkill) + " (runes: " +
                         std::to_string(runeLevel) + ")");
 
-    std::string description = Join(properties, ";");
+    // The pane shows the categories (wrapped), an empty line, then these.
+    const int available = PANE_LINES - WrappedPaneLines(FormatItemTypes(places.mask)) - 1;
+    bool noteGap = true;
+    const int spare = FitToPane(layout, places, notes, noteGap, available);
+    if (spare < 0)
+        report.Warning(WhereInTable(file, word.line, "Name",
+                                    "the details of '" + name + "' take " + std::to_string(-spare) +
+                                        " lines more than the details pane shows"));
+    std::string description = Join(layout.Lines(), ";");
     if (!notes.empty())
-        description += ";;" + Join(notes, ";");
+        description += (noteGap ? ";;" : ";") + Join(notes, ";");
     const size_t shownLength = description.size() + std::count(description.begin(), description.end(), ';');
     if (shownLength > MAX_DESCRIPTION) {
         report.Error(WhereInTable(file, word.line, "T1Code1",

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "importer/BuiltInEnglish.h"
+#include "importer/PaneFit.h"
 
 namespace {
 
@@ -123,10 +124,30 @@ std::string Rate(int eighths)
     return rate;
 }
 
+// Replaces every `from` in `text` by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The compact wording of a skill event: "10% Lvl 17 Chain Lightning on
+// striking", the longer events shortened ("on kill", "on death").
+std::string CompactSkillEvent(const std::string& format)
+{
+    std::string text = Replaced(format, "Chance to cast level", "Lvl");
+    text = Replaced(text, "when you Kill an Enemy", "on kill");
+    text = Replaced(text, "when you Die", "on death");
+    text = Replaced(text, "when you Level-Up", "on level-up");
+    return text;
+}
+
 struct Renderer {
     const GameData& data;
     const StringTable& strings;
     ImportReport& report;
+    bool compact;  // the compact wording, for lines too long for the pane
 
     std::string SkillName(int id) const
     {
@@ -150,6 +171,8 @@ struct Renderer {
     {
         if (classIndex < 0 || classIndex >= static_cast<int>(data.classes.size()))
             return "";
+        if (compact && ShortClassName(classIndex))
+            return std::string("(") + ShortClassName(classIndex) + ")";
         return Text(data.classes[classIndex].classOnlyKey, strings, report);
     }
 
@@ -170,7 +193,10 @@ struct Renderer {
             value = RangeText(low, high);
         }
         std::string text;
-        if (stat.descFunc == DESC_FORMAT || stat.descFunc == DESC_FORMAT_PERCENT) {
+        const char* compactText = compact ? BuiltInCompactString(key) : nullptr;
+        if (compactText) {
+            text = FormatGameString(compactText, {value});
+        } else if (stat.descFunc == DESC_FORMAT || stat.descFunc == DESC_FORMAT_PERCENT) {
             text = FormatGameString(FormatText(key, strings, report), {value});
         } else {
             const std::string body = Text(key, strings, report);
@@ -179,7 +205,7 @@ struct Renderer {
         }
         if (stat.perLevel) {
             const std::string rate = low == high ? Rate(low) : Rate(low) + "-" + Rate(high);
-            return text + " (" + rate + " per Clvl)";
+            return text + (compact ? " (" + rate + "/Clvl)" : " (" + rate + " per Clvl)");
         }
         if (HasSecondText(stat.descFunc) && !stat.str2.empty())
             text += " " + Text(stat.str2, strings, report);
@@ -211,11 +237,16 @@ struct Renderer {
             const std::string text = Text(data.classes[classIndex].skillTabKeys[total.param % 3], strings, report);
             return FormatGameString(text, {value}) + " " + ClassOnly(classIndex);
         }
-        case DESC_SKILL_EVENT:
-            return FormatGameString(Text(stat.strPos, strings, report),
+        case DESC_SKILL_EVENT: {
+            const std::string format = Text(stat.strPos, strings, report);
+            return FormatGameString(compact ? CompactSkillEvent(format) : format,
                                     {value, std::to_string(total.skillLevel), SkillName(total.param)});
-        case DESC_AURA:
-            return FormatGameString(Text(stat.strPos, strings, report), {value, SkillName(total.param)});
+        }
+        case DESC_AURA: {
+            const std::string text =
+                FormatGameString(Text(stat.strPos, strings, report), {value, SkillName(total.param)});
+            return compact ? Replaced(text, " When Equipped", "") : text;
+        }
         case DESC_REANIMATE: {
             const char* monster = BuiltInMonsterName(total.param);
             return value + "% " + Text(stat.strPos, strings, report) + " " +
@@ -223,8 +254,8 @@ struct Renderer {
         }
         case DESC_CHARGES:
             // The game's "(N/N Charges)" with the count once.
-            return "Level " + std::to_string(total.skillLevel) + " " + SkillName(total.param) + " (" + value +
-                   " Charges)";
+            return (compact ? "Lvl " : "Level ") + std::to_string(total.skillLevel) + " " + SkillName(total.param) +
+                   " (" + value + " Charges)";
         case DESC_CLASS_SKILL: {
             const SkillData* skill = Skill(total.param);
             const std::string only = skill ? ClassOnly(skill->classIndex) : "";
@@ -311,7 +342,8 @@ std::string SkillDisplayName(const SkillData& skill, const StringTable& strings)
 std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data, const StringTable& strings,
                                     ImportReport& report)
 {
-    const Renderer renderer{data, strings, report};
+    const Renderer renderer{data, strings, report, false};
+    const Renderer compactRenderer{data, strings, report, true};
     const std::vector<StatTotal>& totals = sheet.Totals();
     std::vector<bool> shown(totals.size(), false);
     std::vector<StatLine> lines;
@@ -438,7 +470,10 @@ std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data
             continue;  // the game shows no line for it
         if (total.stat && total.min == 0 && total.max == 0)
             continue;  // bonuses that cancel out (-1 and +1 light radius) show nothing
-        add(total.stat ? total.stat->priority : 0, total.order, renderer.Line(total));
+        std::string text = renderer.Line(total);
+        if (!FitsPaneLine(text))
+            text = compactRenderer.Line(total);
+        add(total.stat ? total.stat->priority : 0, total.order, text);
     }
 
     std::stable_sort(lines.begin(), lines.end(), [](const StatLine& a, const StatLine& b) {

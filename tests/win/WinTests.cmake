@@ -11,6 +11,7 @@ add_executable(ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/MainDlgTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsFitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestResources.rc
 )
 target_include_directories(ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../native)
