@@ -292,3 +292,26 @@ TEST(CliCatalogue, DefaultIsTheCurrentFolderThenBesideTheProgram)
     std::remove((folder + "/d2items.dat").c_str());
     rmdir(folder.c_str());
 }
+
+TEST(CliImport, WritesTheCatalogueOrSaysWhatIsWrong)
+{
+    const std::string tables = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/";
+    const CliRun lod = RunCli("import " + tables + "lod-1.13c --strings " + tables + "strings-eng-2.4.json");
+    EXPECT_EQ(lod.status, 0);
+    EXPECT_EQ(lod.err.find("error"), std::string::npos) << "warnings only";
+    EXPECT_EQ(lod.out.rfind("# Tolvane rune word catalogue: 78 rune words", 0), 0u);
+    EXPECT_NE(lod.out.find("\r\n63;4;DOL;UM;BER;IST;2;Chains of Honor;"), std::string::npos);
+
+    const CliRun missing = RunCli("import /nonexistent/tables");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("tolvane-cli: error: /nonexistent/tables: no runes.txt"), std::string::npos);
+
+    const CliRun badStrings = RunCli("import " + tables + "lod-1.13c --strings /nonexistent/strings.json");
+    EXPECT_EQ(badStrings.status, 1);
+    EXPECT_NE(badStrings.err.find("/nonexistent/strings.json: cannot be read"), std::string::npos);
+
+    EXPECT_EQ(RunCli("import").status, 2);
+    EXPECT_EQ(RunCli("import a b").status, 2);
+    EXPECT_EQ(RunCli("import " + tables + "lod-1.13c --strings").status, 2);
+}

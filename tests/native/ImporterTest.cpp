@@ -1,0 +1,308 @@
+// The importer: the game's tables of three versions in, a catalogue the
+// reader takes whole out; its pieces (tables, game strings, the pane's
+// measure); and the errors bad tables get.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "TestSupport.h"
+#include "importer/CatalogueImporter.h"
+#include "importer/GameTable.h"
+#include "importer/PaneFit.h"
+#include "importer/StatText.h"
+
+namespace {
+
+const std::string SOURCE = std::string(TOLVANE_SOURCE_DIR) + "/data/source";
+const std::string TABLES = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/";
+const std::string LOD_STRINGS = TABLES + "strings-eng-2.4.json";
+
+struct Imported {
+    bool ok = false;
+    std::string bytes;
+    ImportReport report;
+    LoadResult loaded;
+
+    const RuneWordEntry* Find(const std::string& name) const
+    {
+        for (int i = 0; i < loaded.catalogue->Count(); ++i) {
+            if (loaded.catalogue->Entry(i).name == name)
+                return &loaded.catalogue->Entry(i);
+        }
+        return nullptr;
+    }
+    std::string Errors() const
+    {
+        std::string text;
+        for (const ImportProblem& problem : report.Problems())
+            text += (problem.error ? "error: " : "warning: ") + problem.text + "\n";
+        return text;
+    }
+};
+
+Imported ImportFolder(const std::string& folder, const std::vector<std::string>& strings = {})
+{
+    Imported imported;
+    imported.ok = ImportCatalogue(folder, strings, &imported.bytes, imported.report);
+    imported.loaded = LoadBytes(imported.bytes);
+    return imported;
+}
+
+bool Has(const RuneWordEntry* entry, const std::string& line)
+{
+    const std::string description = std::string("\r\n") + entry->description + "\r\n";
+    return description.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// The shipped tables, read once, for tests that break one thing in them.
+std::map<std::string, std::string> SourceTables()
+{
+    std::map<std::string, std::string> tables;
+    for (const char* name : {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats"}) {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(SOURCE + "/" + name + ".txt", &bytes)) << name;
+        tables[name] = bytes;
+    }
+    return tables;
+}
+
+void Edit(std::string& bytes, const std::string& from, const std::string& to)
+{
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+}
+
+struct Written {
+    bool ok = false;
+    std::string bytes;
+    ImportReport report;
+    bool Says(const std::string& text) const
+    {
+        for (const ImportProblem& problem : report.Problems()) {
+            if (problem.text.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};
+
+Written WriteFrom(const std::map<std::string, std::string>& tables, const StringTable& strings = StringTable())
+{
+    Written written;
+    GameData data;
+    written.ok = ParseGameData(tables, data, written.report) &&
+                 WriteCatalogue(data, strings, {}, "tables", &written.bytes, written.report);
+    return written;
+}
+
+}  // namespace
+
+TEST(Importer, LordOfDestructionTablesImportWithTheirOwnStrings)
+{
+    const Imported lod = ImportFolder(TABLES + "lod-1.13c", {LOD_STRINGS});
+    ASSERT_TRUE(lod.ok) << lod.Errors();
+    EXPECT_TRUE(lod.loaded.messages.empty());
+    EXPECT_EQ(lod.loaded.catalogue->Count(), 78);
+    // Names from the string table, not the comment column's internal ones.
+    EXPECT_NE(lod.Find("Chains of Honor"), nullptr);
+    EXPECT_EQ(lod.Find("Bound by Duty"), nullptr);
+    // Ladder-only in LoD (server = 1), and made in fewer kinds than in D2R.
+    EXPECT_TRUE(Has(lod.Find("Spirit"), "Ladder only"));
+    EXPECT_EQ(lod.Find("Insight")->itemTypes, IT_POLEARMS | IT_STAVES);
+    EXPECT_FALSE(Has(lod.Find("Infinity"), "Also in spears"));
+    // LoD's own wording, as its strings give it.
+    EXPECT_TRUE(Has(lod.Find("Zephyr"), "Adds 1-50 lightning damage"));
+    EXPECT_TRUE(Has(lod.Find("Beast"), "+3 to Werebear"));
+    EXPECT_EQ(lod.Find("Authority"), nullptr);
+}
+
+TEST(Importer, LordOfDestructionWithoutStringsFallsBackOnTheCommentNames)
+{
+    const Imported lod = ImportFolder(TABLES + "lod-1.13c");
+    ASSERT_TRUE(lod.ok) << lod.Errors();
+    EXPECT_TRUE(lod.loaded.messages.empty());
+    EXPECT_NE(lod.Find("Bound by Duty"), nullptr);
+    EXPECT_TRUE(Has(lod.Find("Zephyr"), "Adds 1-50 Lightning Damage"));
+}
+
+TEST(Importer, ResurrectedTwoSixTables)
+{
+    const Imported d2r = ImportFolder(TABLES + "d2r-2.6", {LOD_STRINGS});
+    ASSERT_TRUE(d2r.ok) << d2r.Errors();
+    EXPECT_TRUE(d2r.loaded.messages.empty());
+    EXPECT_EQ(d2r.loaded.catalogue->Count(), 94);
+    EXPECT_FALSE(Has(d2r.Find("Spirit"), "Ladder only"));
+    EXPECT_EQ(d2r.Find("Insight")->itemTypes, IT_POLEARMS | IT_STAVES | IT_MISSILE_WEAPONS);
+    EXPECT_TRUE(Has(d2r.Find("Infinity"), "Also in spears"));
+    EXPECT_TRUE(Has(d2r.Find("Bulwark"), "Ladder only"));
+    EXPECT_NE(d2r.Find("Mosaic"), nullptr);
+    EXPECT_EQ(d2r.Find("Mania"), nullptr) << "2.6 still calls both rows Hustle";
+    EXPECT_EQ(d2r.Find("Void"), nullptr);
+}
+
+TEST(Importer, ShippedTablesGiveTheShippedCatalogue)
+{
+    const Imported shipped = ImportFolder(SOURCE);
+    ASSERT_TRUE(shipped.ok) << shipped.Errors();
+    EXPECT_TRUE(shipped.report.Problems().empty()) << shipped.Errors();
+    EXPECT_TRUE(shipped.loaded.messages.empty());
+    EXPECT_EQ(shipped.loaded.catalogue->Count(), 99);
+}
+
+TEST(GameTables, ColumnsByNameInEitherLineEndingWithOrWithoutAMark)
+{
+    for (const std::string& bytes : {std::string("A\tB\tExtra\r\n1\t2\tx\r\n\r\n3\t4\r\n"),
+                                    std::string("\xEF\xBB\xBF" "Extra\tB\tA\n" "x\t2\t1\n" "\t4\t3")}) {
+        GameTable table;
+        table.Parse("t.txt", bytes);
+        ASSERT_EQ(table.RowCount(), 2);
+        const int a = table.FindColumn("A"), b = table.FindColumn("B");
+        EXPECT_EQ(table.Cell(0, a), "1");
+        EXPECT_EQ(table.Cell(0, b), "2");
+        EXPECT_EQ(table.Cell(1, a), "3");
+        EXPECT_EQ(table.Cell(1, table.FindColumn("Missing")), "");
+        EXPECT_EQ(table.LineOf(1), 4 - (bytes[0] == '\xEF' ? 1 : 0));
+    }
+}
+
+TEST(GameTables, FileNamesInAnyLetterCase)
+{
+    const std::string folder = ::testing::TempDir() + "tolvane-tables-case";
+    std::filesystem::create_directories(folder);
+    {
+        std::FILE* file = std::fopen((folder + "/RUNES.TXT").c_str(), "wb");
+        std::fputs("Name\r\nRuneword1\r\n", file);
+        std::fclose(file);
+    }
+    GameTable table;
+    ImportReport report;
+    EXPECT_TRUE(table.Load(folder, "runes", report));
+    EXPECT_EQ(table.FileName(), "RUNES.TXT");
+    EXPECT_FALSE(table.Load(folder, "skills", report));
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_NE(report.Problems()[0].text.find("no skills.txt"), std::string::npos);
+    std::remove((folder + "/RUNES.TXT").c_str());
+}
+
+TEST(GameStrings, PlacesOfValuesAreFilledInOrder)
+{
+    const struct { const char* format; std::vector<std::string> args; const char* text; } cases[] = {
+        {"%+d to Strength", {"25-40"}, "+25-40 to Strength"},
+        {"%+d to Strength", {"-5"}, "-5 to Strength"},
+        {"Fire Resist %+d%%", {"30"}, "Fire Resist +30%"},
+        {"%d%% Chance to cast level %d %s on striking", {"15", "10", "Bone Spear"},
+         "15% Chance to cast level 10 Bone Spear on striking"},
+        {"Level %d %s Aura When Equipped", {"12-15", "Fanaticism"}, "Level 12-15 Fanaticism Aura When Equipped"},
+        {"100%% and %q stay", {}, "100% and %q stay"},
+        {"%d more than given %d", {"1"}, "1 more than given "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGameString(c.format, c.args), c.text) << c.format;
+    EXPECT_EQ(RangeText(3, 3), "3");
+    EXPECT_EQ(RangeText(8, 3), "3-8");
+}
+
+TEST(PaneFit, WidthsAndWrapsAsThePaneDrawsThem)
+{
+    // Measured under Wine on the pane's font.
+    EXPECT_EQ(PaneTextWidth("+50 to Attack Rating, 20% Deadly Strike"), 228);
+    EXPECT_TRUE(FitsPaneLine("Level 15 Holy Shock Aura When Equipped"));
+    EXPECT_FALSE(FitsPaneLine("Level 13-16 Defiance Aura When Equipped"));
+    EXPECT_EQ(WrappedPaneLines("Body Armors"), 1);
+    EXPECT_EQ(WrappedPaneLines("Axes, Claws, Clubs, Hammers, Maces, Missile Weapons, Polearms, Scepters, "
+                               "Staves (not Orbs), Swords, Wands"),
+              3);
+}
+
+TEST(ImportErrors, NameTheFileLineAndColumn)
+{
+    const struct { const char* table; const char* from; const char* to; const char* says; } cases[] = {
+        {"runes", "\tr08\tr09\tr07\t", "\tr99\tr09\tr07\t", "runes.txt:2: column Rune1: unknown rune code 'r99'"},
+        {"runes", "Ancients' Pledge\t1\t\t\t\t109\tshld", "Ancients' Pledge\t1\t\t\t\t109\tnone2",
+         "runes.txt:2: column itype1: unknown item type 'none2'"},
+        {"misc", "levelreq", "level req", "misc.txt:1: no column 'levelreq'"},
+        {"itemstatcost", "descpriority", "priority", "itemstatcost.txt:1: no column 'descpriority'"},
+        {"runes", "res-cold\t\t30\t30", "res-cold\t\t30\tthirty",
+         "runes.txt:2: column T1Max1: 'thirty' is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, std::string> tables = SourceTables();
+        Edit(tables[c.table], c.from, c.to);
+        const Written written = WriteFrom(tables);
+        EXPECT_FALSE(written.ok) << c.says;
+        EXPECT_TRUE(written.Says(c.says)) << c.says;
+        EXPECT_TRUE(written.bytes.empty());
+    }
+}
+
+TEST(ImportErrors, AnUnknownPropertyIsAGenericLineAndAWarning)
+{
+    std::map<std::string, std::string> tables = SourceTables();
+    Edit(tables["runes"], "res-cold\t\t30\t30", "frost-ward\t\t30\t30");
+    const Written written = WriteFrom(tables);
+    ASSERT_TRUE(written.ok);
+    EXPECT_TRUE(written.Says("runes.txt:2: column T1Code1: unknown property code 'frost-ward'"));
+    const LoadResult loaded = LoadBytes(written.bytes);
+    EXPECT_TRUE(loaded.messages.empty());
+    EXPECT_NE(written.bytes.find(";frost-ward 30\r\n"), std::string::npos);
+}
+
+TEST(ImportErrors, LimitsOfTheCatalogue)
+{
+    {
+        StringTable strings;
+        ImportReport report;
+        strings.AddJson("names.json", R"({"Runeword1": "Ancients; Pledge"})", report);
+        const Written written = WriteFrom(SourceTables(), strings);
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.Says("runes.txt:2: column Name: the name 'Ancients; Pledge' holds a ';'"));
+    }
+    {
+        StringTable strings;
+        ImportReport report;
+        strings.AddJson("names.json", "{\"Runeword1\": \"" + std::string(100, 'N') + "\"}", report);
+        const Written written = WriteFrom(SourceTables(), strings);
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.Says("is longer than 99 characters"));
+    }
+    {
+        // A stat text so long that Spirit's properties pass 999 characters.
+        StringTable strings;
+        ImportReport report;
+        strings.AddJson("texts.json", "{\"ModStr1c\": \"%+d " + std::string(990, 'v') + "\"}", report);
+        const Written written = WriteFrom(SourceTables(), strings);
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.Says("characters; the catalogue holds 999"));
+    }
+    {
+        // 101 complete rune words: the hundredth and first is refused.
+        std::map<std::string, std::string> tables = SourceTables();
+        std::string& runes = tables["runes"];
+        const size_t first = runes.find("Runeword1\t");
+        const std::string row = runes.substr(first, runes.find('\n', first) + 1 - first);
+        runes += row + row;
+        const Written written = WriteFrom(tables);
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.Says("more than 100 complete rune words"));
+    }
+}
+
+TEST(ImportErrors, MissingFolderAndBadStringFiles)
+{
+    const Imported missing = ImportFolder("/nonexistent/tables");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.Errors().find("no runes.txt"), std::string::npos);
+
+    StringTable strings;
+    ImportReport report;
+    EXPECT_FALSE(strings.AddJson("bad.json", "{\"Runeword1\": ", report));
+    EXPECT_FALSE(strings.AddJson("number.json", "42", report));
+    EXPECT_TRUE(strings.AddJson("array.json", R"([{"id": 1, "Key": "K", "enUS": "Text"}, 7, {"Key": 3}])", report));
+    ASSERT_NE(strings.FromFiles("K"), nullptr);
+    EXPECT_EQ(*strings.FromFiles("K"), "Text");
+    EXPECT_EQ(report.Problems().size(), 2u);
+}
