@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "catalogue/CatalogueReader.h"
+#include "importer/CatalogueImporter.h"
+#include "importer/GameTable.h"
 #include "planner/Planner.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
@@ -98,11 +100,43 @@ void BM_SearchSameFilters(benchmark::State& state)
     }
 }
 
+// Importing the shipped tables (data/source) against only reading their
+// bytes: the limit the import is measured by.
+const std::string SOURCE = std::string(TOLVANE_SOURCE_DIR) + "/data/source";
+const char* const SOURCE_FILES[] = {"runes.txt",      "misc.txt",         "itemtypes.txt", "gems.txt",
+                                    "properties.txt", "itemstatcost.txt", "skills.txt",    "charstats.txt",
+                                    "item-runes.json", "tolvane-notes.txt"};
+
+void BM_ReadSourceTableBytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const char* name : SOURCE_FILES) {
+            std::string bytes;
+            ReadWholeFile(SOURCE + "/" + name, &bytes);
+            total += bytes.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_ImportSourceTables(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::string catalogue;
+        ImportReport report;
+        ImportCatalogue(SOURCE, {}, &catalogue, report);
+        benchmark::DoNotOptimize(catalogue.data());
+    }
+}
+
 BENCHMARK(BM_ReadFileBytes);
 BENCHMARK(BM_LoadCatalogue);
 BENCHMARK(BM_SearchEverythingTicked)->Arg(MATCH_TOTAL)->Arg(MATCH_PARTIAL);
 BENCHMARK(BM_PlanCubeEverythingTwice);
 BENCHMARK(BM_SearchSameFilters);
+BENCHMARK(BM_ReadSourceTableBytes);
+BENCHMARK(BM_ImportSourceTables);
 
 // Keeps the console output and remembers each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -133,5 +167,10 @@ int main(int argc, char** argv)
     if (plan > 0 && search > 0)
         std::printf("plan --cube, every rune twice: %.1f us; search with the same filters: %.1f us; ratio %.2f\n",
                     plan / 1000, search / 1000, plan / search);
+    const double tables = reporter.nanoseconds["BM_ReadSourceTableBytes"];
+    const double import = reporter.nanoseconds["BM_ImportSourceTables"];
+    if (tables > 0 && import > 0)
+        std::printf("import of the 3.1 tables: %.2f ms; reading their bytes: %.3f ms; ratio %.1f\n", import / 1e6,
+                    tables / 1e6, import / tables);
     return 0;
 }

@@ -389,12 +389,13 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
         else
             sound = false;
     }
-    for (const auto& [key, note] : notes) {
+    for (const auto& keyAndNote : notes) {
+        const std::string& key = keyAndNote.first;
         const bool known = std::any_of(data.words.begin(), data.words.end(),
                                        [&](const RuneWordRow& word) { return word.key == key; });
         if (!known)
             report.Warning(std::string(NOTES_FILE_NAME) + ": no complete rune word '" + key + "' for the note '" +
-                           note + "'");
+                           keyAndNote.second + "'");
     }
     if (!sound)
         return false;

@@ -14,7 +14,10 @@ std::string Lower(std::string text)
     return text;
 }
 
-// A whole decimal number, optionally signed; the empty cell is 0.
+constexpr long long MAX_TABLE_NUMBER = 10000000;
+
+// A whole decimal number, optionally signed, of at most MAX_TABLE_NUMBER;
+// the empty cell is 0.
 bool ParseNumber(const std::string& text, int* value)
 {
     size_t i = 0;
@@ -30,7 +33,7 @@ bool ParseNumber(const std::string& text, int* value)
         if (text[i] < '0' || text[i] > '9')
             return false;
         magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > 1000000000LL)
+        if (magnitude > MAX_TABLE_NUMBER)
             return false;  // no table value comes near; a bigger one is garbage
     }
     *value = static_cast<int>(negative ? -magnitude : magnitude);
@@ -54,7 +57,8 @@ public:
     {
         int value = 0;
         if (!ParseNumber(m_table.Cell(row, column), &value))
-            m_report.Error(m_table.Where(row, column, "'" + m_table.Cell(row, column) + "' is not a whole number"));
+            m_report.Error(m_table.Where(row, column, "'" + m_table.Cell(row, column) +
+                                                        "' is not a whole number from -10000000 to 10000000"));
         return value;
     }
     std::string Where(int row, int column, const std::string& text) const { return m_table.Where(row, column, text); }
@@ -422,22 +426,29 @@ const SkillData* GameData::FindSkill(const std::string& nameOrId) const
 
 bool GameData::TypeIsUnder(const std::string& type, const std::string& ancestor) const
 {
-    // The tree is shallow; a depth bound keeps a cyclic mod table finite.
-    std::vector<std::pair<std::string, int>> pending = {{type, 0}};
-    while (!pending.empty()) {
-        const auto [current, depth] = pending.back();
-        pending.pop_back();
-        if (current == ancestor)
-            return true;
-        if (depth >= 16)
-            continue;
-        const auto found = typeParents.find(current);
-        if (found == typeParents.end())
-            continue;
-        for (const std::string& parent : found->second)
-            pending.push_back({parent, depth + 1});
+    const auto found = typeAncestors.find(type);
+    return found == typeAncestors.end() ? type == ancestor : found->second.count(ancestor) > 0;
+}
+
+void GameData::IndexTypes()
+{
+    typeAncestors.clear();
+    for (const auto& entry : typeParents) {
+        std::set<std::string>& ancestors = typeAncestors[entry.first];
+        // The tree is shallow; a depth bound keeps a cyclic mod table finite.
+        std::vector<std::pair<std::string, int>> pending = {{entry.first, 0}};
+        while (!pending.empty()) {
+            const auto [current, depth] = pending.back();
+            pending.pop_back();
+            if (!ancestors.insert(current).second || depth >= 16)
+                continue;
+            const auto parents = typeParents.find(current);
+            if (parents == typeParents.end())
+                continue;
+            for (const std::string& parent : parents->second)
+                pending.push_back({parent, depth + 1});
+        }
     }
-    return false;
 }
 
 namespace {
@@ -450,6 +461,7 @@ bool BuildGameData(const GameTable (&tables)[8], GameData& data, ImportReport& r
     data = GameData();
     data.runesFile = tables[0].FileName();
     bool sound = LoadItemTypes(tables[2], data, report);
+    data.IndexTypes();
     sound = LoadProperties(tables[4], data, report) && sound;
     sound = LoadStats(tables[5], data, report) && sound;
     sound = LoadSkills(tables[6], data, report) && sound;

@@ -4,6 +4,7 @@
 // from a folder of the game's .txt tables; problems go to an ImportReport.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ struct GameData {
     std::vector<RuneData> runes;
     std::map<std::string, int> runeByCode;
     std::map<std::string, std::vector<std::string>> typeParents;  // code -> Equiv1, Equiv2
+    std::map<std::string, std::set<std::string>> typeAncestors;    // code -> itself and every type above it
     std::map<std::string, std::vector<PropertyFunction>> properties;
     std::vector<StatData> stats;
     std::map<std::string, int> statByName;
@@ -97,6 +99,8 @@ struct GameData {
     const SkillData* FindSkill(const std::string& nameOrId) const;
     // Whether `type` is `ancestor` or lies below it in the item-type tree.
     bool TypeIsUnder(const std::string& type, const std::string& ancestor) const;
+    // Fills typeAncestors from typeParents.
+    void IndexTypes();
 };
 
 // Loads every table the importer reads from `folder`. False when a table or

@@ -1,5 +1,6 @@
 #include "importer/StatSheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -35,9 +36,9 @@ int ParamNumber(const GameData& data, const std::string& param)
     if (param.empty())
         return 0;
     char* end = nullptr;
-    const long number = std::strtol(param.c_str(), &end, 10);
+    const long long number = std::strtoll(param.c_str(), &end, 10);
     if (*end == '\0')
-        return static_cast<int>(number);
+        return static_cast<int>(std::max(-10000000LL, std::min(10000000LL, number)));
     if (const SkillData* skill = data.FindSkill(param))
         return skill->id;
     return 0;
@@ -115,7 +116,7 @@ void StatSheet::AddProperty(const GameData& data, const PropertyUse& use, Import
             total.param = paramNumber;
             break;
         case FUNC_CLASS_VALUE:
-            total.param = std::atoi(function.val.c_str());
+            total.param = ParamNumber(data, function.val);
             break;
         case FUNC_SKILL_EVENT:
             // Chance in min, skill level in max.

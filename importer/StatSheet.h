@@ -12,9 +12,9 @@ struct StatTotal {
     const StatData* stat = nullptr;  // null for a property the tables do not define
     int param = 0;           // skill, skill tab, class or monster number; 0 when none
     std::string paramText;   // the parameter as written, for unknown codes
-    int min = 0;             // the value's range (for skill events: the chance)
-    int max = 0;
-    int skillLevel = 0;      // skill events and charges: the skill's level
+    long long min = 0;       // the value's range (for skill events: the chance)
+    long long max = 0;
+    long long skillLevel = 0;      // skill events and charges: the skill's level
     int sources = 1;         // how many properties fed it (poison length is their average)
     std::string unknownCode; // the property code when it is unknown
     int order = 0;           // first appearance, to keep the tables' order among equals

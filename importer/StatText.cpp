@@ -112,7 +112,7 @@ bool HasSecondText(int descFunc)
            descFunc == DESC_FORMAT_PERCENT;
 }
 
-std::string Rate(int eighths)
+std::string Rate(long long eighths)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", eighths / 8.0);
@@ -177,7 +177,7 @@ struct Renderer {
     }
 
     // A stat with a plain value: its text with the value in its place.
-    std::string Plain(const StatData& stat, int low, int high) const
+    std::string Plain(const StatData& stat, long long low, long long high) const
     {
         const bool negative = high < 0;
         const std::string& key = negative && !stat.strNeg.empty() ? stat.strNeg : stat.strPos;
@@ -221,7 +221,7 @@ struct Renderer {
         const std::string value = RangeText(total.min, total.max);
         switch (stat.descFunc) {
         case DESC_REPAIRS: {
-            const int seconds = total.max > 0 ? 100 / total.max : 0;
+            const long long seconds = total.max > 0 ? 100 / total.max : 0;
             return FormatGameString(Text("ModStre9u", strings, report), {"1", std::to_string(seconds)});
         }
         case DESC_CLASS_SKILLS: {
@@ -232,7 +232,7 @@ struct Renderer {
         }
         case DESC_SKILL_TAB: {
             const int classIndex = total.param / 3;
-            if (classIndex >= static_cast<int>(data.classes.size()))
+            if (total.param < 0 || classIndex >= static_cast<int>(data.classes.size()))
                 break;
             const std::string text = Text(data.classes[classIndex].skillTabKeys[total.param % 3], strings, report);
             return FormatGameString(text, {value}) + " " + ClassOnly(classIndex);
@@ -277,7 +277,7 @@ bool SameRange(const StatTotal& a, const StatTotal& b)
 
 }  // namespace
 
-std::string RangeText(int low, int high)
+std::string RangeText(long long low, long long high)
 {
     if (low > high)
         std::swap(low, high);
@@ -399,10 +399,10 @@ std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data
             shown[lengthIndex] = true;
         if (std::string(element.min) == "poisonmindam") {
             const StatTotal* length = lengthIndex >= 0 ? &totals[lengthIndex] : nullptr;
-            const int frames = length ? length->max / std::max(1, length->sources) : 0;
+            const long long frames = length ? length->max / std::max(1, length->sources) : 0;
             const std::string seconds = std::to_string(frames / 25);
-            const int shownMin = minimum.max * frames / 256;
-            const int shownMax = maximum.max * frames / 256;
+            const long long shownMin = minimum.max * frames / 256;
+            const long long shownMax = maximum.max * frames / 256;
             add(priority, order,
                 shownMin == shownMax
                     ? FormatGameString(FormatText(element.single, strings, report), {std::to_string(shownMin), seconds})

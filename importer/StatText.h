@@ -30,4 +30,4 @@ std::string SkillDisplayName(const SkillData& skill, const StringTable& strings)
 std::string FormatGameString(const std::string& format, const std::vector<std::string>& args);
 
 // "N" or "LOW-HIGH".
-std::string RangeText(int low, int high);
+std::string RangeText(long long low, long long high);

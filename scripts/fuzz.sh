@@ -13,20 +13,34 @@ mkdir -p "$build/findings"
 
 # Seeds: the catalogue fuzzer reads whole files; the planner fuzzer a --have
 # list on the first line and catalogue lines after it.
-mkdir -p "$build/corpus/catalogue" "$build/corpus/planner"
+mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer"
 cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
 { echo "ber:3,jah,TAL:12,ral:6,ort:4"; cat data/d2items.dat; } >"$build/corpus/planner/hoard"
 { echo "all:2"; cat data/d2items.dat; } >"$build/corpus/planner/all-twice"
 { echo "el:999999,ko"; cat tests/fixtures/mixed.dat; } >"$build/corpus/planner/limit"
+# The importer's input: the eight tables and a string file, 0x1E between.
+join_tables() {
+    local folder="$1" first=1
+    for table in runes misc itemtypes gems properties itemstatcost skills charstats; do
+        [ $first -eq 1 ] || printf '\036'
+        first=0
+        cat "$(find "$folder" -maxdepth 1 -iname "$table.txt" | head -n 1)"
+    done
+    printf '\036'
+    [ -z "${2:-}" ] || cat "$2"
+}
+join_tables data/source data/source/item-runes.json >"$build/corpus/importer/d2r-3.1"
+join_tables tests/fixtures/game-tables/lod-1.13c >"$build/corpus/importer/lod-1.13c"
 
 run() {
     local fuzzer="$1" share="$2"
-    "$build/$fuzzer" "$build/corpus/${fuzzer%_fuzzer}" -max_total_time="$share" -max_len=65536 \
+    "$build/$fuzzer" "$build/corpus/${fuzzer%_fuzzer}" -max_total_time="$share" -max_len=1048576 \
         -artifact_prefix="$build/findings/$fuzzer-" -print_final_stats=1 2>&1 |
         grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|==|SUMMARY|invariant|Done)' || true
 }
-run catalogue_fuzzer $((seconds / 2))
-run planner_fuzzer $((seconds - seconds / 2))
+run catalogue_fuzzer $((seconds / 3))
+run planner_fuzzer $((seconds / 3))
+run importer_fuzzer $((seconds - 2 * (seconds / 3)))
 
 # libFuzzer's status is lost in the pipe: a finding leaves a file behind.
 if ls "$build/findings/"* >/dev/null 2>&1; then

@@ -1,0 +1,91 @@
+// libFuzzer target: the input is the game's eight tables and a string file,
+// separated by the byte 0x1E (runes, misc, itemtypes, gems, properties,
+// itemstatcost, skills, charstats, then JSON). Aborts when an import that
+// succeeds writes a catalogue the reader would cut, refuse or complain about.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "catalogue/CatalogueReader.h"
+#include "importer/CatalogueImporter.h"
+
+namespace {
+
+class ComplainingSink : public MessageSink {
+public:
+    void ShowMessage(const char* text) override
+    {
+        std::fprintf(stderr, "reader message: %s\n", text);
+        std::abort();
+    }
+};
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const char* names[] = {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats"};
+    std::map<std::string, std::string> tables;
+    size_t start = 0;
+    std::string json;
+    for (int part = 0; part < 9 && start <= input.size(); ++part) {
+        size_t end = input.find('\x1E', start);
+        if (end == std::string::npos)
+            end = input.size();
+        if (part < 8)
+            tables[names[part]] = input.substr(start, end - start);
+        else
+            json = input.substr(start, end - start);
+        start = end + 1;
+    }
+
+    ImportReport report;
+    GameData game;
+    StringTable strings;
+    if (!json.empty())
+        strings.AddJson("strings.json", json, report);
+    std::string catalogue;
+    if (!ParseGameData(tables, game, report) || !WriteCatalogue(game, strings, {}, "fuzz", &catalogue, report)) {
+        Require(report.HasErrors(), "a failed import without an error");
+        return 0;
+    }
+
+    // Every line ends with CR LF, fits the reader's buffer and reads without
+    // a message; there are at most 100 rune words.
+    auto read = std::make_unique<RuneWordCatalogue>();
+    ComplainingSink sink;
+    size_t lineStart = 0;
+    int words = 0;
+    while (lineStart < catalogue.size()) {
+        const size_t end = catalogue.find("\r\n", lineStart);
+        Require(end != std::string::npos, "a line without CR LF");
+        const std::string line = catalogue.substr(lineStart, end - lineStart);
+        Require(line.size() <= 997, "a line longer than 997 characters");
+        Require(line.find('\n') == std::string::npos && line.find('\x1A') == std::string::npos &&
+                    line.find('\0') == std::string::npos,
+                "a control character inside a line");
+        if (!line.empty() && line[0] != '#') {
+            const int before = read->Count();
+            ParseCatalogueLine(*read, line.c_str(), sink);
+            Require(read->Count() == before + 1, "a rune-word line the reader drops");
+            ++words;
+        }
+        lineStart = end + 2;
+    }
+    Require(words <= 100, "more than 100 rune words");
+    return 0;
+}
