@@ -136,9 +136,12 @@ void CTolvaneDlg::OnSearch()
         return;
     }
 
-    // The list repaints once when it is refilled, not once per row.
+    // The list repaints once when it is refilled, not once per row. Emptying
+    // it selects nothing, so the details pane is emptied with it: the
+    // details of a word no longer listed would stand beside the new rows.
     m_resultList.SetRedraw(FALSE);
     m_resultList.DeleteAllItems();
+    SetDlgItemText(IDC_DETAILS, "");
     const std::vector<int> matches = RunSearch(m_catalogue, query);
     const std::vector<ResultRow> rows = BuildResultRows(m_catalogue, matches);
     for (size_t k = 0; k < rows.size(); ++k) {

@@ -64,7 +64,7 @@ TOOLINFOA MakeToolInfo(HWND owner, UINT_PTR toolId)
 
 CToolTipCtrl::~CToolTipCtrl()
 {
-    if (m_hWnd && ::IsWindow(m_hWnd))
+    if (m_hWnd)
         ::DestroyWindow(m_hWnd);
 }
 
@@ -72,7 +72,19 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
     m_hWnd = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | style, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, parent->m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    if (m_hWnd)
+        ::SetWindowSubclass(m_hWnd, WatchProc, 0, reinterpret_cast<DWORD_PTR>(this));
     return m_hWnd != nullptr;
+}
+
+LRESULT CALLBACK CToolTipCtrl::WatchProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR refData)
+{
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(hwnd, WatchProc, 0);
+        reinterpret_cast<CToolTipCtrl*>(refData)->m_hWnd = nullptr;
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* wnd, const char* text, const RECT* rect, UINT_PTR toolId)

@@ -46,7 +46,9 @@ public:
     int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
 };
 
-// A tool tip window of its own, destroyed with the object.
+// A tool tip window of its own, destroyed with the object. Windows destroys
+// it earlier when its owner goes: the object then forgets the handle, which
+// Windows may give to another window.
 class CToolTipCtrl : public CWnd {
 public:
     ~CToolTipCtrl() override;
@@ -56,4 +58,8 @@ public:
     void RelayEvent(MSG* msg);
     // The text of a tool, as the tool tip holds it.
     CString GetText(CWnd* wnd, UINT_PTR toolId) const;
+
+private:
+    static LRESULT CALLBACK WatchProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR refData);
 };

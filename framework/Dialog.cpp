@@ -44,15 +44,14 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 void CDialog::AddBoundControl(CWnd* control)
 {
-    if (m_boundCount < MAX_BOUND_CONTROLS)
-        m_boundControls[m_boundCount++] = control;
+    m_boundControls.push_back(control);
 }
 
 CWnd* CDialog::FindBoundControl(HWND hwnd) const
 {
-    for (int i = 0; i < m_boundCount; ++i) {
-        if (m_boundControls[i]->m_hWnd == hwnd)
-            return m_boundControls[i];
+    for (CWnd* control : m_boundControls) {
+        if (control->m_hWnd == hwnd)
+            return control;
     }
     return nullptr;
 }
@@ -69,7 +68,7 @@ INT_PTR CDialog::DoModal()
     }
     m_endRequested = false;
     m_nModalResult = -1;
-    m_boundCount = 0;
+    m_boundControls.clear();
 
     HWND hwnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), owner, DialogProc,
                                      reinterpret_cast<LPARAM>(this));
@@ -92,9 +91,9 @@ INT_PTR CDialog::DoModal()
     ::DestroyWindow(hwnd);
     m_hWnd = nullptr;
     // Controls that were only attached are gone with their dialog.
-    for (int i = 0; i < m_boundCount; ++i) {
-        if (!m_boundControls[i]->m_subclassed)
-            m_boundControls[i]->m_hWnd = nullptr;
+    for (CWnd* control : m_boundControls) {
+        if (!control->m_subclassed)
+            control->m_hWnd = nullptr;
     }
     return m_nModalResult;
 }

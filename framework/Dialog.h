@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "framework/Wnd.h"
 
 class CDialog;
@@ -60,9 +62,7 @@ private:
     bool TemplateIsUnplaced() const;
     void RunModalLoop();
 
-    static constexpr int MAX_BOUND_CONTROLS = 8;
-    CWnd* m_boundControls[MAX_BOUND_CONTROLS] = {};
-    int m_boundCount = 0;
+    std::vector<CWnd*> m_boundControls;
     bool m_defaultRequested = false;
     bool m_endRequested = false;
     INT_PTR m_nModalResult = -1;

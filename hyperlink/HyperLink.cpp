@@ -146,8 +146,14 @@ void CHyperLink::OnTimer(UINT_PTR id)
         KillTimer(m_nHoverTimerId);
         if (PlainFontOnLeave(m_nUnderlineMode))
             SetFont(m_fontPlain, TRUE);
+        // The control and the strip 10 pixels below it: a control cannot
+        // repaint beyond itself, so the strip is its parent's to redraw.
         client.bottom += 10;
         InvalidateRect(&client, TRUE);
+        if (HWND parent = GetParent()) {
+            ::MapWindowPoints(m_hWnd, parent, reinterpret_cast<POINT*>(&client), 2);
+            ::InvalidateRect(parent, &client, TRUE);
+        }
     }
     CStatic::OnTimer(id);
 }

@@ -315,3 +315,12 @@ TEST(CliImport, WritesTheCatalogueOrSaysWhatIsWrong)
     EXPECT_EQ(RunCli("import a b").status, 2);
     EXPECT_EQ(RunCli("import " + tables + "lod-1.13c --strings").status, 2);
 }
+
+TEST(CliUsage, OneRuleForAMissingValueInEveryCommand)
+{
+    for (const char* command : {"list", "search", "plan"}) {
+        const CliRun run = RunCli(std::string(command) + " --file");
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "tolvane-cli: --file: 1 required TEXT missing") << command;
+    }
+}

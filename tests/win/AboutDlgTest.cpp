@@ -59,3 +59,18 @@ TEST(AboutDlg, EachOpeningStartsTheLinkUnvisited)
     }
     EXPECT_EQ(services.openedAddresses, (std::vector<std::string>{HOME_PAGE_URL, HOME_PAGE_URL}));
 }
+
+TEST(AboutDlg, AClosedBoxKeepsNoHandleOfItsToolTip)
+{
+    CAboutDlg about;
+    HWND tip = nullptr;
+    RunModal(about, [&]() {
+        tip = about.m_homeLink.ToolTip().m_hWnd;
+        EXPECT_TRUE(::IsWindow(tip));
+        about.EndDialog(IDOK);
+    });
+    // Windows destroyed the tool tip with the box; its object forgot the
+    // handle, which a later window may get.
+    EXPECT_FALSE(::IsWindow(tip));
+    EXPECT_EQ(about.m_homeLink.ToolTip().m_hWnd, nullptr);
+}

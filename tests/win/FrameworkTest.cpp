@@ -7,6 +7,7 @@
 #include "WinTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/TolvaneDlg.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -147,4 +148,44 @@ TEST(Framework, MessageBoxCaptionIsTheExecutableNameWithTheExclamationIcon)
     EXPECT_EQ(boxes.Boxes()[1].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(boxes.Boxes()[2].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
     EXPECT_EQ(boxes.Boxes()[3].type, static_cast<UINT>(MB_YESNO));
+}
+
+namespace {
+
+// A check box that counts the clicks reflected back to its own object.
+class CountingCheckBox : public CWnd {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    void OnClicked() { ++clicks; }
+    int clicks = 0;
+};
+
+BEGIN_MESSAGE_MAP(CountingCheckBox, CWnd)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+END_MESSAGE_MAP()
+
+// The main dialog's template with all 33 rune boxes bound.
+class ManyBoundControlsDialog : public CDialog {
+public:
+    ManyBoundControlsDialog() : CDialog(IDD_TOLVANE_DIALOG) {}
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        for (int i = 0; i < RUNE_COUNT; ++i)
+            DDX_Control(pDX, IDC_RUNE_FIRST + i, boxes[i]);
+    }
+    CountingCheckBox boxes[RUNE_COUNT];
+};
+
+}  // namespace
+
+TEST(Framework, EveryBoundControlGetsItsReflections)
+{
+    ManyBoundControlsDialog dialog;
+    RunModal(dialog, [&]() {
+        for (int i = 0; i < RUNE_COUNT; ++i)
+            ::SendMessageA(dialog.boxes[i].m_hWnd, BM_CLICK, 0, 0);
+    });
+    for (int i = 0; i < RUNE_COUNT; ++i)
+        EXPECT_EQ(dialog.boxes[i].clicks, 1) << "box " << i;
 }

@@ -204,3 +204,26 @@ TEST(HyperLink, AFailedOpenShowsTheRealWarningBox)
     EXPECT_EQ(box.caption, "Tolvane");
     EXPECT_EQ(box.text, OpenErrorMessage(31));
 }
+
+TEST(HyperLink, LeavingRedrawsTheStripBelowTheControl)
+{
+    LinkTestDialog dialog;
+    RunModal(dialog, [&]() {
+        const RECT link = WindowRectInParent(dialog.left.m_hWnd);
+        dialog.left.OnMouseMove(0, CPoint(1, 1));
+        ASSERT_TRUE(dialog.left.IsHovered());
+        ::UpdateWindow(dialog.m_hWnd);
+        ::ValidateRect(dialog.m_hWnd, nullptr);
+        // The pointer of the latest message is far from the link.
+        MovePointer(0, 0);
+        MSG msg;
+        ::PostMessageA(dialog.m_hWnd, WM_NULL, 0, 0);
+        ::GetMessageA(&msg, nullptr, 0, 0);
+        dialog.left.OnTimer(100);
+        EXPECT_FALSE(dialog.left.IsHovered());
+        RECT update = {};
+        ASSERT_TRUE(::GetUpdateRect(dialog.m_hWnd, &update, FALSE));
+        EXPECT_LE(update.top, link.top);
+        EXPECT_GE(update.bottom, link.bottom + 10);
+    });
+}

@@ -177,6 +177,30 @@ TEST_F(MainDialogTest, DetailsFollowTheLowestSelectedRow)
     });
 }
 
+TEST_F(MainDialogTest, EveryAcceptedSearchEmptiesTheDetailsUntilARowIsSelected)
+{
+    RunModal(dialog, [&]() {
+        Tick(dialog, {TAL, ETH, HELMS});
+        Click(dialog, IDC_SEARCH);
+        SetSelected(dialog, 0, true);
+        ASSERT_EQ(Details(dialog), "Helms, Shields\r\n\r\nTwin property");
+
+        // The same rows again: nothing is selected, so nothing is detailed.
+        Click(dialog, IDC_SEARCH);
+        EXPECT_EQ(ReadList(dialog).rows, (std::vector<std::string>{"20|TAL ETH |Twin"}));
+        EXPECT_TRUE(ReadList(dialog).selected.empty());
+        EXPECT_EQ(Details(dialog), "");
+
+        // A search that finds nothing leaves no word's details beside its count.
+        SetSelected(dialog, 0, true);
+        ASSERT_NE(Details(dialog), "");
+        Tick(dialog, {TAL});
+        Click(dialog, IDC_SEARCH);
+        EXPECT_EQ(CountLabel(dialog), "No items found.");
+        EXPECT_EQ(Details(dialog), "");
+    });
+}
+
 TEST_F(MainDialogTest, RefusedLevelsChangeNothing)
 {
     RunModal(dialog, [&]() {
