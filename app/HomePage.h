@@ -3,6 +3,3 @@
 // under the reserved example domain, so that no real site is named.
 
 #define HOME_PAGE_URL "http://tolvane.example/entry.html?id=214"
-
-// The command of the About item in the main dialog's system menu.
-constexpr unsigned IDM_SHOW_ABOUT = 0x0010;

@@ -2,36 +2,39 @@
 
 #include <cstring>
 
+#include "res/resource.h"
+
+// Rune i has the check box IDC_RUNE_FIRST + i.
 const RuneInfo RUNE_TABLE[RUNE_COUNT] = {
-    {"EL", "El", 1000},       {"ELD", "Eld", 1001},     {"TIR", "Tir", 1002},
-    {"NEF", "Nef", 1003},     {"ETH", "Eth", 1004},     {"ITH", "Ith", 1005},
-    {"TAL", "Tal", 1006},     {"RAL", "Ral", 1007},     {"ORT", "Ort", 1008},
-    {"THUL", "Thul", 1009},   {"AMN", "Amn", 1010},     {"SOL", "Sol", 1011},
-    {"SHAEL", "Shael", 1012}, {"DOL", "Dol", 1013},     {"HEL", "Hel", 1014},
-    {"IO", "Io", 1015},       {"LUM", "Lum", 1016},     {"KO", "Ko", 1017},
-    {"FAL", "Fal", 1018},     {"LEM", "Lem", 1019},     {"PUL", "Pul", 1020},
-    {"UM", "Um", 1021},       {"MAL", "Mal", 1022},     {"IST", "Ist", 1023},
-    {"GUL", "Gul", 1024},     {"VEX", "Vex", 1025},     {"OHM", "Ohm", 1026},
-    {"LO", "Lo", 1027},       {"SUR", "Sur", 1028},     {"BER", "Ber", 1029},
-    {"JAH", "Jah", 1030},     {"CHAM", "Cham", 1031},   {"ZOD", "Zod", 1032},
+    {"EL", "El", IDC_RUNE_FIRST + 0},        {"ELD", "Eld", IDC_RUNE_FIRST + 1},      {"TIR", "Tir", IDC_RUNE_FIRST + 2},
+    {"NEF", "Nef", IDC_RUNE_FIRST + 3},      {"ETH", "Eth", IDC_RUNE_FIRST + 4},      {"ITH", "Ith", IDC_RUNE_FIRST + 5},
+    {"TAL", "Tal", IDC_RUNE_FIRST + 6},      {"RAL", "Ral", IDC_RUNE_FIRST + 7},      {"ORT", "Ort", IDC_RUNE_FIRST + 8},
+    {"THUL", "Thul", IDC_RUNE_FIRST + 9},    {"AMN", "Amn", IDC_RUNE_FIRST + 10},     {"SOL", "Sol", IDC_RUNE_FIRST + 11},
+    {"SHAEL", "Shael", IDC_RUNE_FIRST + 12}, {"DOL", "Dol", IDC_RUNE_FIRST + 13},     {"HEL", "Hel", IDC_RUNE_FIRST + 14},
+    {"IO", "Io", IDC_RUNE_FIRST + 15},       {"LUM", "Lum", IDC_RUNE_FIRST + 16},     {"KO", "Ko", IDC_RUNE_FIRST + 17},
+    {"FAL", "Fal", IDC_RUNE_FIRST + 18},     {"LEM", "Lem", IDC_RUNE_FIRST + 19},     {"PUL", "Pul", IDC_RUNE_FIRST + 20},
+    {"UM", "Um", IDC_RUNE_FIRST + 21},       {"MAL", "Mal", IDC_RUNE_FIRST + 22},     {"IST", "Ist", IDC_RUNE_FIRST + 23},
+    {"GUL", "Gul", IDC_RUNE_FIRST + 24},     {"VEX", "Vex", IDC_RUNE_FIRST + 25},     {"OHM", "Ohm", IDC_RUNE_FIRST + 26},
+    {"LO", "Lo", IDC_RUNE_FIRST + 27},       {"SUR", "Sur", IDC_RUNE_FIRST + 28},     {"BER", "Ber", IDC_RUNE_FIRST + 29},
+    {"JAH", "Jah", IDC_RUNE_FIRST + 30},     {"CHAM", "Cham", IDC_RUNE_FIRST + 31},   {"ZOD", "Zod", IDC_RUNE_FIRST + 32},
 };
 
 const ItemTypeInfo ITEM_TYPE_TABLE[ITEM_TYPE_COUNT] = {
-    {IT_HELMS, "Helms", "Helms", 1035, "helms"},
-    {IT_BODY_ARMORS, "Body Armors", "Body armor", 1037, "body-armor"},
-    {IT_SHIELDS, "Shields", "Shields", 1038, "shields"},
-    {IT_PALADIN_SHIELDS, "Paladin shields", "Paladin shields", 1039, "paladin-shields"},
-    {IT_AXES, "Axes", "Axes", 1040, "axes"},
-    {IT_CLAWS, "Claws", "Claws", 1041, "claws"},
-    {IT_CLUBS, "Clubs", "Clubs", 1042, "clubs"},
-    {IT_HAMMERS, "Hammers", "Hammers", 1043, "hammers"},
-    {IT_MACES, "Maces", "Maces", 1044, "maces"},
-    {IT_MISSILE_WEAPONS, "Missile Weapons", "Missile weapons", 1045, "missile-weapons"},
-    {IT_POLEARMS, "Polearms", "Polearms", 1046, "polearms"},
-    {IT_SCEPTERS, "Scepters", "Scepters", 1047, "scepters"},
-    {IT_STAVES, "Staves (not Orbs)", "Staves (not orbs)", 1048, "staves"},
-    {IT_SWORDS, "Swords", "Swords", 1049, "swords"},
-    {IT_WANDS, "Wands", "Wands", 1052, "wands"},
+    {IT_HELMS, "Helms", "Helms", IDC_HELMS, "helms"},
+    {IT_BODY_ARMORS, "Body Armors", "Body armor", IDC_BODY_ARMOR, "body-armor"},
+    {IT_SHIELDS, "Shields", "Shields", IDC_SHIELDS, "shields"},
+    {IT_PALADIN_SHIELDS, "Paladin shields", "Paladin shields", IDC_PALADIN_SHIELDS, "paladin-shields"},
+    {IT_AXES, "Axes", "Axes", IDC_AXES, "axes"},
+    {IT_CLAWS, "Claws", "Claws", IDC_CLAWS, "claws"},
+    {IT_CLUBS, "Clubs", "Clubs", IDC_CLUBS, "clubs"},
+    {IT_HAMMERS, "Hammers", "Hammers", IDC_HAMMERS, "hammers"},
+    {IT_MACES, "Maces", "Maces", IDC_MACES, "maces"},
+    {IT_MISSILE_WEAPONS, "Missile Weapons", "Missile weapons", IDC_MISSILE_WEAPONS, "missile-weapons"},
+    {IT_POLEARMS, "Polearms", "Polearms", IDC_POLEARMS, "polearms"},
+    {IT_SCEPTERS, "Scepters", "Scepters", IDC_SCEPTERS, "scepters"},
+    {IT_STAVES, "Staves (not Orbs)", "Staves (not orbs)", IDC_STAVES, "staves"},
+    {IT_SWORDS, "Swords", "Swords", IDC_SWORDS, "swords"},
+    {IT_WANDS, "Wands", "Wands", IDC_WANDS, "wands"},
 };
 
 int FindRuneByToken(const char* token)

@@ -25,8 +25,6 @@ constexpr int32_t IT_SWORDS = 0x2000;
 constexpr int32_t IT_WANDS = 0x4000;
 constexpr int32_t IT_ALL = 0x7FFF;
 
-constexpr int RUNE_CHECKBOX_FIRST_ID = 1000;
-
 struct RuneInfo {
     const char* fileToken;  // as the catalogue file writes it: "EL" .. "ZOD"
     const char* caption;    // as the check box shows it: "El" .. "Zod"

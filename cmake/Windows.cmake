@@ -11,6 +11,10 @@ add_library(tolvane_framework STATIC
   framework/WinApp.cpp
 )
 target_include_directories(tolvane_framework PUBLIC ${CMAKE_SOURCE_DIR})
+# Message maps keep handlers of several signatures as one member-pointer type
+# and cast them back by the entry's signature code, as such frameworks do;
+# every class with a message map (and its tests) builds with this.
+target_compile_options(tolvane_framework PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Wno-cast-function-type>)
 target_link_libraries(tolvane_framework PUBLIC comctl32 gdi32 user32)
 
 # The link control and the opening of links; OpenLink and LinkAppearance are

@@ -5,6 +5,7 @@ add_executable(bare_dialog WIN32 bench/win/BareDialog.cpp ${TOLVANE_RESOURCES})
 target_link_libraries(bare_dialog PRIVATE comctl32)
 
 add_executable(startup_benchmark bench/win/StartupBenchmark.cpp)
+target_include_directories(startup_benchmark PRIVATE tests/win)
 target_link_libraries(startup_benchmark PRIVATE psapi)
 
 add_executable(search_benchmark bench/win/SearchScreenBenchmark.cpp tests/win/WinTestSupport.cpp ${TOLVANE_RESOURCES})

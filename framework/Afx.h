@@ -2,12 +2,6 @@
 // Our small application framework over the Win32 API: just what the program's
 // dialogs and the link control use. Narrow (ANSI) calls throughout.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #include <commctrl.h>
 

@@ -148,9 +148,9 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
+BOOL CDialog::UpdateData(BOOL /*saveAndValidate: no values are exchanged*/)
 {
-    CDataExchange exchange(this, saveAndValidate);
+    CDataExchange exchange(this);
     DoDataExchange(&exchange);
     return TRUE;
 }

@@ -11,12 +11,13 @@
 
 class CDialog;
 
-// What DoDataExchange is given: the dialog whose controls are bound.
+// What DoDataExchange is given: the dialog whose controls are bound. Our
+// dialogs only bind controls and exchange no values, so there is no
+// direction to tell.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    explicit CDataExchange(CDialog* dialog) : m_pDlgWnd(dialog) {}
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate;
 };
 
 // Ties the control `id` of the dialog to `control`, once.

@@ -105,12 +105,11 @@ const char* AfxGetAppName()
     return name;
 }
 
-int AfxWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
-    app->m_hInstance = instance;
     app->m_pszAppName = AfxGetAppName();
     if (!app->InitApplication() || !app->InitInstance())
         return app->ExitInstance();

@@ -30,7 +30,6 @@ public:
     void OnHelp();
 
     const char* m_pszAppName = nullptr;
-    HINSTANCE m_hInstance = nullptr;
     CWnd* m_pMainWnd = nullptr;
 
 private:

@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
 """Writes MainDialog.rc, dialog template 102, from the dialog's layout table.
 
-The rune boxes follow a formula (three columns of eleven); everything else is
-listed as the layout table gives it. Run it after changing the table:
+The layout table below is the one place the dialog's layout is written; the
+ids come from resource.h. The rune boxes follow a formula (three columns of
+eleven). Run it after changing the table:
     python3 res/gen_main_dialog.py
+With --check it writes nothing and fails when MainDialog.rc is not what the
+table gives (a test runs that).
 """
 import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 RUNES = [("El", 21), ("Eld", 25), ("Tir", 24), ("Nef", 27), ("Eth", 27), ("Ith", 25),
          ("Tal", 25), ("Ral", 26), ("Ort", 27), ("Thul", 29), ("Amn", 30),
@@ -14,13 +21,13 @@ RUNES = [("El", 21), ("Eld", 25), ("Tir", 24), ("Nef", 27), ("Eth", 27), ("Ith",
          ("Mal", 27), ("Ist", 25), ("Gul", 24), ("Vex", 27), ("Ohm", 27), ("Lo", 25),
          ("Sur", 25), ("Ber", 26), ("Jah", 27), ("Cham", 29), ("Zod", 30)]
 
-CATEGORIES = [(1035, "Helms", 144, 18, 42), (1037, "Body armor", 216, 18, 54),
-              (1038, "Shields", 276, 18, 42), (1039, "Paladin shields", 330, 18, 60),
-              (1040, "Axes", 144, 36, 42), (1041, "Claws", 216, 36, 42),
-              (1042, "Clubs", 276, 36, 42), (1043, "Hammers", 330, 36, 42),
-              (1044, "Maces", 408, 36, 42), (1045, "Missile weapons", 144, 48, 66),
-              (1046, "Polearms", 216, 48, 42), (1047, "Scepters", 276, 48, 42),
-              (1048, "Staves (not orbs)", 330, 48, 72), (1049, "Swords", 408, 48, 42)]
+CATEGORIES = [("IDC_HELMS", "Helms", 144, 18, 42), ("IDC_BODY_ARMOR", "Body armor", 216, 18, 54),
+              ("IDC_SHIELDS", "Shields", 276, 18, 42), ("IDC_PALADIN_SHIELDS", "Paladin shields", 330, 18, 60),
+              ("IDC_AXES", "Axes", 144, 36, 42), ("IDC_CLAWS", "Claws", 216, 36, 42),
+              ("IDC_CLUBS", "Clubs", 276, 36, 42), ("IDC_HAMMERS", "Hammers", 330, 36, 42),
+              ("IDC_MACES", "Maces", 408, 36, 42), ("IDC_MISSILE_WEAPONS", "Missile weapons", 144, 48, 66),
+              ("IDC_POLEARMS", "Polearms", 216, 48, 42), ("IDC_SCEPTERS", "Scepters", 276, 48, 42),
+              ("IDC_STAVES", "Staves (not orbs)", 330, 48, 72), ("IDC_SWORDS", "Swords", 408, 48, 42)]
 
 CHECKBOX = "BS_AUTOCHECKBOX | WS_TABSTOP"
 STATIC = "SS_LEFT | WS_GROUP"
@@ -30,40 +37,52 @@ class Resource(str):
     """A caption that names a resource by its symbol, written without quotes."""
 
 
-def control(caption, cid, cls, style, x, y, w, h, exstyle=None):
-    text = caption if isinstance(caption, Resource) else '"%s"' % caption
-    line = '    CONTROL %s, %d, "%s", %s, %d, %d, %d, %d' % (text, cid, cls, style, x, y, w, h)
-    return line + (", %s" % exstyle if exstyle else "")
+def resource_ids():
+    ids = {}
+    with open(os.path.join(HERE, "resource.h")) as f:
+        for line in f:
+            match = re.match(r"#define\s+(\w+)\s+(0x[0-9A-Fa-f]+|\d+)", line)
+            if match:
+                ids[match.group(1)] = int(match.group(2), 0)
+    return ids
 
 
-def main():
+def main_dialog(ids):
+    def control(caption, cid, cls, style, x, y, w, h, exstyle=None):
+        number = cid if isinstance(cid, int) else ids[cid]
+        text = caption if isinstance(caption, Resource) else '"%s"' % caption
+        line = '    CONTROL %s, %d, "%s", %s, %d, %d, %d, %d' % (text, number, cls, style, x, y, w, h)
+        return line + (", %s" % exstyle if exstyle else "")
+
     lines = [control("Select your runes", -1, "Button", "BS_GROUPBOX", 6, 6, 120, 198)]
     for i, (caption, width) in enumerate(RUNES):
-        lines.append(control(caption, 1000 + i, "Button", CHECKBOX, 12 + 36 * (i // 11), 30 + 12 * (i % 11), width, 10))
+        lines.append(control(caption, ids["IDC_RUNE_FIRST"] + i, "Button", CHECKBOX,
+                             12 + 36 * (i // 11), 30 + 12 * (i % 11), width, 10))
     lines += [
-        control("All", 1033, "Button", "BS_PUSHBUTTON | WS_TABSTOP", 18, 174, 42, 14),
-        control("Clear", 1034, "Button", "BS_PUSHBUTTON | WS_TABSTOP", 72, 174, 42, 14),
+        control("All", "IDC_ALL_RUNES", "Button", "BS_PUSHBUTTON | WS_TABSTOP", 18, 174, 42, 14),
+        control("Clear", "IDC_CLEAR_RUNES", "Button", "BS_PUSHBUTTON | WS_TABSTOP", 72, 174, 42, 14),
         control("Filters", -1, "Button", "BS_GROUPBOX", 138, 6, 414, 90),
     ]
     for cid, caption, x, y, w in CATEGORIES:
         lines.append(control(caption, cid, "Button", CHECKBOX, x, y, w, 10))
     edit = "ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP"
     lines += [
-        control("", 1036, "Edit", edit, 204, 72, 42, 12),
+        control("", "IDC_MIN_LEVEL", "Edit", edit, 204, 72, 42, 12),
         control("Character level:", -1, "Static", STATIC, 144, 72, 54, 8),
-        control("", 1050, "Edit", edit, 262, 72, 42, 12),
+        control("", "IDC_MAX_LEVEL", "Edit", edit, 262, 72, 42, 12),
         control("-", -1, "Static", STATIC, 252, 73, 8, 8),
-        control("Search", 1051, "Button", "BS_PUSHBUTTON | WS_TABSTOP", 492, 72, 50, 14),
-        control("Exit", 1053, "Button", "BS_PUSHBUTTON | WS_TABSTOP", 504, 264, 50, 14),
-        control("", 1054, "SysListView32", "LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP", 138, 114, 258, 144),
-        control("", 1055, "Edit", "ES_MULTILINE | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP",
-                408, 102, 144, 156),
-        control("Wands", 1052, "Button", CHECKBOX, 462, 48, 42, 10),
-        control("tolvane.example", 1056, "Static", "SS_CENTER | WS_GROUP", 24, 256, 78, 8),
-        control(Resource("IDB_LOGO"), 1057, "Static", "SS_BITMAP", 24, 212, 80, 38, "WS_EX_DLGMODALFRAME"),
-        control("", 1058, "ComboBox", "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP", 378, 72, 78, 60),
+        control("Search", "IDC_SEARCH", "Button", "BS_PUSHBUTTON | WS_TABSTOP", 492, 72, 50, 14),
+        control("Exit", "IDC_EXIT", "Button", "BS_PUSHBUTTON | WS_TABSTOP", 504, 264, 50, 14),
+        control("", "IDC_RESULT_LIST", "SysListView32", "LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP",
+                138, 114, 258, 144),
+        control("", "IDC_DETAILS", "Edit",
+                "ES_MULTILINE | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP", 408, 102, 144, 156),
+        control("Wands", "IDC_WANDS", "Button", CHECKBOX, 462, 48, 42, 10),
+        control("tolvane.example", "IDC_HOMEPAGE_LINK", "Static", "SS_CENTER | WS_GROUP", 24, 256, 78, 8),
+        control(Resource("IDB_LOGO"), "IDC_LOGO", "Static", "SS_BITMAP", 24, 212, 80, 38, "WS_EX_DLGMODALFRAME"),
+        control("", "IDC_MATCH_MODE", "ComboBox", "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP", 378, 72, 78, 60),
         control("Selected runes:", -1, "Static", STATIC, 320, 74, 54, 8),
-        control("Item number.", 1059, "Static", STATIC, 138, 101, 258, 12),
+        control("Item number.", "IDC_ITEM_COUNT", "Static", STATIC, 138, 101, 258, 12),
     ]
     header = [
         "// Generated by res/gen_main_dialog.py from the main dialog's layout table. Do not edit.",
@@ -74,9 +93,20 @@ def main():
         'FONT 8, "MS Shell Dlg", 0, 0, 0x1',
         "BEGIN",
     ]
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "MainDialog.rc")
+    return "\n".join(header + lines + ["END", ""])
+
+
+def main():
+    text = main_dialog(resource_ids())
+    out = os.path.join(HERE, "MainDialog.rc")
+    if "--check" in sys.argv[1:]:
+        with open(out, newline="") as f:
+            if f.read() != text:
+                sys.exit("res/MainDialog.rc is not what res/gen_main_dialog.py writes: run it")
+        print("res/MainDialog.rc is what the layout table gives")
+        return
     with open(out, "w", newline="\n") as f:
-        f.write("\n".join(header + lines + ["END", ""]))
+        f.write(text)
 
 
 if __name__ == "__main__":

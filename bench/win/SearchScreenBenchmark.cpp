@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     std::vector<double> searchTimes, bareTimes;
     size_t rowCount = 0;
     RunModal(dialog, [&]() {
-        ::SendMessageA(dialog.GetDlgItem(1033), BM_CLICK, 0, 0);
+        ::SendMessageA(dialog.GetDlgItem(IDC_ALL_RUNES), BM_CLICK, 0, 0);
         for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
             dialog.CheckDlgButton(type.controlId, BST_CHECKED);
         dialog.m_matchModeCombo.SetCurSel(MATCH_PARTIAL);

@@ -14,29 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "ProcessWindows.h"
+
 namespace {
 
 struct Sample {
     double milliseconds;
     SIZE_T peakWorkingSet;
 };
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleWindowOf(HWND hwnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hwnd, &owner);
-    if (owner == search->processId && ::IsWindowVisible(hwnd)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 bool RunOnce(const std::string& folder, const char* program, Sample* sample)
 {
@@ -51,12 +36,7 @@ bool RunOnce(const std::string& folder, const char* program, Sample* sample)
                           &process))
         return false;
     ::WaitForInputIdle(process.hProcess, 30000);
-    WindowSearch search = {process.dwProcessId, nullptr};
-    while (!search.found) {
-        ::EnumWindows(FindVisibleWindowOf, reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            ::Sleep(1);
-    }
+    HWND shown = WaitForProcessWindow(process.dwProcessId, nullptr, 30000, 1);
     ::QueryPerformanceCounter(&end);
     sample->milliseconds = 1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) / static_cast<double>(frequency.QuadPart);
 
@@ -65,7 +45,7 @@ bool RunOnce(const std::string& folder, const char* program, Sample* sample)
     ::GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
     sample->peakWorkingSet = memory.PeakWorkingSetSize;
 
-    ::PostMessageA(search.found, WM_COMMAND, IDCANCEL, 0);
+    ::PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
     if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0)
         ::TerminateProcess(process.hProcess, 1);
     ::CloseHandle(process.hThread);

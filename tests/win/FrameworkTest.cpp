@@ -129,7 +129,7 @@ TEST(Framework, CentresDialogsOnTheWorkAreaOrOverTheOwner)
             EXPECT_NEAR((box.top + box.bottom) / 2, (rect.top + rect.bottom) / 2, 1);
             ::PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
         });
-        ::SendMessageA(main.m_hWnd, WM_SYSCOMMAND, 0x0010, 0);
+        ::SendMessageA(main.m_hWnd, WM_SYSCOMMAND, IDM_SHOW_ABOUT, 0);
         EXPECT_TRUE(::IsWindowEnabled(main.m_hWnd));
     });
 }

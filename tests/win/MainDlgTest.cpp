@@ -68,8 +68,9 @@ std::string CountLabel(CTolvaneDlg& dialog)
     return WindowText(dialog.GetDlgItem(IDC_ITEM_COUNT));
 }
 
-const int TAL = 1006, ETH = 1004, ORT = 1008, THUL = 1009, AMN = 1010;
-const int HELMS = 1035, SHIELDS = 1038, WANDS = 1052;
+const int TAL = IDC_RUNE_FIRST + 6, ETH = IDC_RUNE_FIRST + 4, ORT = IDC_RUNE_FIRST + 8, THUL = IDC_RUNE_FIRST + 9,
+          AMN = IDC_RUNE_FIRST + 10;
+const int HELMS = IDC_HELMS, SHIELDS = IDC_SHIELDS, WANDS = IDC_WANDS;
 
 class MainDialogTest : public ::testing::Test {
 protected:
@@ -85,8 +86,9 @@ TEST_F(MainDialogTest, FirstDisplay)
 {
     RunModal(dialog, [&]() {
         EXPECT_EQ(WindowText(dialog.m_hWnd), "Diablo 2 - Rune words");
-        for (int id = 1000; id <= 1052; ++id) {
-            if (id != IDC_MIN_LEVEL && id != IDC_MAX_LEVEL && id != IDC_SEARCH && id != 1033 && id != 1034) {
+        for (int id = IDC_RUNE_FIRST; id <= IDC_WANDS; ++id) {
+            if (id != IDC_MIN_LEVEL && id != IDC_MAX_LEVEL && id != IDC_SEARCH && id != IDC_ALL_RUNES &&
+                id != IDC_CLEAR_RUNES) {
                 EXPECT_EQ(dialog.IsDlgButtonChecked(id), 0u) << id;
             }
         }
@@ -129,7 +131,7 @@ TEST_F(MainDialogTest, FirstDisplay)
         char text[64] = "";
         ::GetMenuStringA(menu, count - 1, text, sizeof text, MF_BYPOSITION);
         EXPECT_STREQ(text, "&About Tolvane...");
-        EXPECT_EQ(::GetMenuItemID(menu, count - 1), 0x0010u);
+        EXPECT_EQ(::GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_SHOW_ABOUT));
     });
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -158,9 +160,9 @@ TEST_F(MainDialogTest, SearchFillsRowsCountAndDetails)
 TEST_F(MainDialogTest, DetailsFollowTheLowestSelectedRow)
 {
     RunModal(dialog, [&]() {
-        Click(dialog, 1033);  // All runes
-        for (int id : {HELMS, 1037, SHIELDS, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, WANDS})
-            Click(dialog, id);
+        Click(dialog, IDC_ALL_RUNES);
+        for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
+            Click(dialog, type.controlId);
         Click(dialog, IDC_SEARCH);
         const ListState list = ReadList(dialog);
         EXPECT_EQ(list.rows, (std::vector<std::string>{"5|EL |Low Helm", "13|NEF TIR |Example Ward", "20|TAL ETH |Twin",
@@ -256,7 +258,7 @@ TEST(MainDialog, MissingCatalogueIsToldBeforeTheDialogShows)
     ScopedMessageBoxCapture boxes;
     CTolvaneDlg dialog;
     RunModal(dialog, [&]() {
-        Click(dialog, 1033);
+        Click(dialog, IDC_ALL_RUNES);
         Click(dialog, HELMS);
         Click(dialog, IDC_SEARCH);
         EXPECT_EQ(CountLabel(dialog), "No items found.");
@@ -283,11 +285,11 @@ TEST_F(MainDialogTest, AllAndClearTouchOnlyTheRuneBoxes)
         Tick(dialog, {TAL, HELMS});
         dialog.SetDlgItemText(IDC_MIN_LEVEL, "7");
         dialog.m_matchModeCombo.SetCurSel(1);
-        Click(dialog, 1033);
-        for (int id = 1000; id <= 1032; ++id)
+        Click(dialog, IDC_ALL_RUNES);
+        for (int id = IDC_RUNE_FIRST; id <= IDC_RUNE_LAST; ++id)
             EXPECT_EQ(dialog.IsDlgButtonChecked(id), static_cast<UINT>(BST_CHECKED)) << id;
-        Click(dialog, 1034);
-        for (int id = 1000; id <= 1032; ++id)
+        Click(dialog, IDC_CLEAR_RUNES);
+        for (int id = IDC_RUNE_FIRST; id <= IDC_RUNE_LAST; ++id)
             EXPECT_EQ(dialog.IsDlgButtonChecked(id), static_cast<UINT>(BST_UNCHECKED)) << id;
         EXPECT_EQ(dialog.IsDlgButtonChecked(HELMS), static_cast<UINT>(BST_CHECKED));
         EXPECT_EQ(WindowText(dialog.GetDlgItem(IDC_MIN_LEVEL)), "7");
@@ -300,7 +302,7 @@ TEST_F(MainDialogTest, AllAndClearTouchOnlyTheRuneBoxes)
 TEST_F(MainDialogTest, SystemCommandsFrom0x10To0x1FOpenTheAboutBox)
 {
     RunModal(dialog, [&]() {
-        for (WPARAM command : {0x0010, 0x001F}) {
+        for (WPARAM command : {IDM_SHOW_ABOUT, IDM_SHOW_ABOUT | 0x000F}) {
             bool opened = false;
             AfterIdle([&]() {
                 HWND about = FindThreadDialog("About Tolvane");
@@ -355,7 +357,7 @@ TEST_F(MainDialogTest, EnterOnSearchSearchesAndStaysOpen)
 TEST_F(MainDialogTest, WritesNoFile)
 {
     RunModal(dialog, [&]() {
-        Click(dialog, 1033);
+        Click(dialog, IDC_ALL_RUNES);
         Click(dialog, HELMS);
         Click(dialog, IDC_SEARCH);
         SetSelected(dialog, 0, true);

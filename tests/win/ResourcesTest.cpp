@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Afx.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void ExpectControls(const std::vector<Control>& actual, const std::vector<Contro
 
 TEST(Resources, MainDialogTemplateIsTheSpecifiedLayout)
 {
-    const Template main = ReadTemplate(102);
+    const Template main = ReadTemplate(IDD_TOLVANE_DIALOG);
     EXPECT_EQ(main.style, 0x90C800C8u);
     EXPECT_EQ(main.exStyle, static_cast<DWORD>(WS_EX_APPWINDOW));
     EXPECT_EQ(main.x, 0);
@@ -182,42 +183,42 @@ TEST(Resources, MainDialogTemplateIsTheSpecifiedLayout)
                             24, 25, 29, 25, 26, 27, 25, 24, 27, 27, 25, 25, 26, 27, 29, 30};
     std::vector<Control> expected = {{-1, BUTTON, "Select your runes", CHILD | BS_GROUPBOX, 0, 6, 6, 120, 198}};
     for (int i = 0; i < 33; ++i) {
-        expected.push_back({1000 + i, BUTTON, runes[i], CHECK, 0, static_cast<short>(12 + 36 * (i / 11)),
+        expected.push_back({IDC_RUNE_FIRST + i, BUTTON, runes[i], CHECK, 0, static_cast<short>(12 + 36 * (i / 11)),
                             static_cast<short>(30 + 12 * (i % 11)), widths[i], 10});
     }
     const std::vector<Control> rest = {
-        {1033, BUTTON, "All", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 18, 174, 42, 14},
-        {1034, BUTTON, "Clear", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 72, 174, 42, 14},
+        {IDC_ALL_RUNES, BUTTON, "All", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 18, 174, 42, 14},
+        {IDC_CLEAR_RUNES, BUTTON, "Clear", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 72, 174, 42, 14},
         {-1, BUTTON, "Filters", CHILD | BS_GROUPBOX, 0, 138, 6, 414, 90},
-        {1035, BUTTON, "Helms", CHECK, 0, 144, 18, 42, 10},
-        {1037, BUTTON, "Body armor", CHECK, 0, 216, 18, 54, 10},
-        {1038, BUTTON, "Shields", CHECK, 0, 276, 18, 42, 10},
-        {1039, BUTTON, "Paladin shields", CHECK, 0, 330, 18, 60, 10},
-        {1040, BUTTON, "Axes", CHECK, 0, 144, 36, 42, 10},
-        {1041, BUTTON, "Claws", CHECK, 0, 216, 36, 42, 10},
-        {1042, BUTTON, "Clubs", CHECK, 0, 276, 36, 42, 10},
-        {1043, BUTTON, "Hammers", CHECK, 0, 330, 36, 42, 10},
-        {1044, BUTTON, "Maces", CHECK, 0, 408, 36, 42, 10},
-        {1045, BUTTON, "Missile weapons", CHECK, 0, 144, 48, 66, 10},
-        {1046, BUTTON, "Polearms", CHECK, 0, 216, 48, 42, 10},
-        {1047, BUTTON, "Scepters", CHECK, 0, 276, 48, 42, 10},
-        {1048, BUTTON, "Staves (not orbs)", CHECK, 0, 330, 48, 72, 10},
-        {1049, BUTTON, "Swords", CHECK, 0, 408, 48, 42, 10},
-        {1036, EDIT, "", CHILD | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 204, 72, 42, 12},
+        {IDC_HELMS, BUTTON, "Helms", CHECK, 0, 144, 18, 42, 10},
+        {IDC_BODY_ARMOR, BUTTON, "Body armor", CHECK, 0, 216, 18, 54, 10},
+        {IDC_SHIELDS, BUTTON, "Shields", CHECK, 0, 276, 18, 42, 10},
+        {IDC_PALADIN_SHIELDS, BUTTON, "Paladin shields", CHECK, 0, 330, 18, 60, 10},
+        {IDC_AXES, BUTTON, "Axes", CHECK, 0, 144, 36, 42, 10},
+        {IDC_CLAWS, BUTTON, "Claws", CHECK, 0, 216, 36, 42, 10},
+        {IDC_CLUBS, BUTTON, "Clubs", CHECK, 0, 276, 36, 42, 10},
+        {IDC_HAMMERS, BUTTON, "Hammers", CHECK, 0, 330, 36, 42, 10},
+        {IDC_MACES, BUTTON, "Maces", CHECK, 0, 408, 36, 42, 10},
+        {IDC_MISSILE_WEAPONS, BUTTON, "Missile weapons", CHECK, 0, 144, 48, 66, 10},
+        {IDC_POLEARMS, BUTTON, "Polearms", CHECK, 0, 216, 48, 42, 10},
+        {IDC_SCEPTERS, BUTTON, "Scepters", CHECK, 0, 276, 48, 42, 10},
+        {IDC_STAVES, BUTTON, "Staves (not orbs)", CHECK, 0, 330, 48, 72, 10},
+        {IDC_SWORDS, BUTTON, "Swords", CHECK, 0, 408, 48, 42, 10},
+        {IDC_MIN_LEVEL, EDIT, "", CHILD | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 204, 72, 42, 12},
         {-1, STATIC, "Character level:", LABEL, 0, 144, 72, 54, 8},
-        {1050, EDIT, "", CHILD | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 262, 72, 42, 12},
+        {IDC_MAX_LEVEL, EDIT, "", CHILD | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 262, 72, 42, 12},
         {-1, STATIC, "-", LABEL, 0, 252, 73, 8, 8},
-        {1051, BUTTON, "Search", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 492, 72, 50, 14},
-        {1053, BUTTON, "Exit", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 504, 264, 50, 14},
-        {1054, "SysListView32", "", CHILD | LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP, 0, 138, 114, 258, 144},
-        {1055, EDIT, "",
+        {IDC_SEARCH, BUTTON, "Search", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 492, 72, 50, 14},
+        {IDC_EXIT, BUTTON, "Exit", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 504, 264, 50, 14},
+        {IDC_RESULT_LIST, "SysListView32", "", CHILD | LVS_REPORT | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP, 0, 138, 114, 258, 144},
+        {IDC_DETAILS, EDIT, "",
          CHILD | ES_MULTILINE | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 408, 102, 144, 156},
-        {1052, BUTTON, "Wands", CHECK, 0, 462, 48, 42, 10},
-        {1056, STATIC, "tolvane.example", CHILD | SS_CENTER | WS_GROUP, 0, 24, 256, 78, 8},
-        {1057, STATIC, "#130", CHILD | SS_BITMAP, WS_EX_DLGMODALFRAME, 24, 212, 80, 38},
-        {1058, COMBO, "", CHILD | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 378, 72, 78, 60},
+        {IDC_WANDS, BUTTON, "Wands", CHECK, 0, 462, 48, 42, 10},
+        {IDC_HOMEPAGE_LINK, STATIC, "tolvane.example", CHILD | SS_CENTER | WS_GROUP, 0, 24, 256, 78, 8},
+        {IDC_LOGO, STATIC, "#" + std::to_string(IDB_LOGO), CHILD | SS_BITMAP, WS_EX_DLGMODALFRAME, 24, 212, 80, 38},
+        {IDC_MATCH_MODE, COMBO, "", CHILD | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 378, 72, 78, 60},
         {-1, STATIC, "Selected runes:", LABEL, 0, 320, 74, 54, 8},
-        {1059, STATIC, "Item number.", LABEL, 0, 138, 101, 258, 12},
+        {IDC_ITEM_COUNT, STATIC, "Item number.", LABEL, 0, 138, 101, 258, 12},
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
     ExpectControls(main.controls, expected);
@@ -225,7 +226,7 @@ TEST(Resources, MainDialogTemplateIsTheSpecifiedLayout)
 
 TEST(Resources, AboutBoxTemplateIsTheSpecifiedLayout)
 {
-    const Template about = ReadTemplate(100);
+    const Template about = ReadTemplate(IDD_ABOUTBOX);
     EXPECT_EQ(about.style, 0x80C800C8u);
     EXPECT_EQ(about.exStyle, 0u);
     EXPECT_EQ(about.cx, 238);
@@ -235,18 +236,18 @@ TEST(Resources, AboutBoxTemplateIsTheSpecifiedLayout)
     EXPECT_EQ(about.caption, "About Tolvane");
     EXPECT_EQ(about.font, "MS Shell Dlg");
     ExpectControls(about.controls, {
-        {-1, STATIC, "#128", CHILD | SS_ICON, 0, 11, 17, 20, 20},
+        {-1, STATIC, "#" + std::to_string(IDR_MAINFRAME), CHILD | SS_ICON, 0, 11, 17, 20, 20},
         {-1, STATIC, "Tolvane Version 1.0", CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP, 0, 40, 10, 119, 8},
         {IDOK, BUTTON, "Exit", CHILD | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 0, 178, 7, 50, 16},
         {-1, STATIC, "Homepage:", LABEL, 0, 41, 74, 43, 8},
-        {1056, STATIC, "http://tolvane.example/", LABEL, 0, 84, 74, 84, 8},
+        {IDC_HOMEPAGE_LINK, STATIC, "http://tolvane.example/", LABEL, 0, 84, 74, 84, 8},
     });
 }
 
 TEST(Resources, PicturesStringLanguagesAndManifest)
 {
     // Icon group 128: one 32 by 32 image of 256 colours.
-    const BYTE* group = ResourceData(MAKEINTRESOURCEA(14), 128);
+    const BYTE* group = ResourceData(MAKEINTRESOURCEA(14), IDR_MAINFRAME);
     ASSERT_NE(group, nullptr);
     WORD images;
     std::memcpy(&images, group + 4, sizeof images);
@@ -258,7 +259,7 @@ TEST(Resources, PicturesStringLanguagesAndManifest)
     EXPECT_EQ(bitCount, 8);
 
     // Bitmap 130: 120 by 62, 24 bits, uncompressed.
-    const BYTE* bitmap = ResourceData(MAKEINTRESOURCEA(2), 130);
+    const BYTE* bitmap = ResourceData(MAKEINTRESOURCEA(2), IDB_LOGO);
     ASSERT_NE(bitmap, nullptr);
     BITMAPINFOHEADER info;
     std::memcpy(&info, bitmap, sizeof info);
@@ -268,13 +269,13 @@ TEST(Resources, PicturesStringLanguagesAndManifest)
     EXPECT_EQ(info.biCompression, static_cast<DWORD>(BI_RGB));
 
     char text[64] = "";
-    ::LoadStringA(::GetModuleHandleA(nullptr), 101, text, sizeof text);
+    ::LoadStringA(::GetModuleHandleA(nullptr), IDS_ABOUTBOX, text, sizeof text);
     EXPECT_STREQ(text, "&About Tolvane...");
 
     const WORD hungarian = MAKELANGID(0x0E, 0x01);  // 0x040E
     for (int dialog : {100, 102})
         EXPECT_NE(::FindResourceExA(nullptr, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(dialog), hungarian), nullptr);
-    EXPECT_NE(::FindResourceExA(nullptr, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(130), hungarian), nullptr);
+    EXPECT_NE(::FindResourceExA(nullptr, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(IDB_LOGO), hungarian), nullptr);
     EXPECT_NE(::FindResourceExA(nullptr, MAKEINTRESOURCEA(16), MAKEINTRESOURCEA(1), hungarian), nullptr);
     EXPECT_NE(::FindResourceExA(nullptr, MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1), MAKELANGID(0x09, 0x01)), nullptr);
 

@@ -11,38 +11,14 @@
 #include <cstdio>
 #include <string>
 
+#include "ProcessWindows.h"
+#include "res/resource.h"
+
 namespace {
-
-struct Search {
-    DWORD processId;
-    const char* caption;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<Search*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hwnd, &owner);
-    char caption[128] = "";
-    ::GetWindowTextA(hwnd, caption, sizeof caption);
-    if (owner == search->processId && ::IsWindowVisible(hwnd) && std::string(caption) == search->caption) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 HWND WaitForWindow(DWORD processId, const char* caption, int ms = 10000)
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        Search search = {processId, caption, nullptr};
-        ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-            return search.found;
-        ::Sleep(20);
-    }
-    return nullptr;
+    return WaitForProcessWindow(processId, caption, ms, 20);
 }
 
 std::string TextOf(HWND hwnd)
@@ -78,17 +54,17 @@ int main(int argc, char** argv)
         return Fail("main dialog");
 
     // Search with every rune and a few categories, then select the first row.
-    ::SendMessageA(::GetDlgItem(main, 1033), BM_CLICK, 0, 0);
-    for (int id : {1035, 1037, 1038, 1049})
+    ::SendMessageA(::GetDlgItem(main, IDC_ALL_RUNES), BM_CLICK, 0, 0);
+    for (int id : {IDC_HELMS, IDC_BODY_ARMOR, IDC_SHIELDS, IDC_SWORDS})
         ::SendMessageA(::GetDlgItem(main, id), BM_CLICK, 0, 0);
-    ::SendMessageA(::GetDlgItem(main, 1051), BM_CLICK, 0, 0);
-    const std::string count = TextOf(::GetDlgItem(main, 1059));
+    ::SendMessageA(::GetDlgItem(main, IDC_SEARCH), BM_CLICK, 0, 0);
+    const std::string count = TextOf(::GetDlgItem(main, IDC_ITEM_COUNT));
     std::printf("search: %s\n", count.c_str());
     if (count.find("items found.") == std::string::npos)
         return Fail("search results");
-    ::SendMessageA(::GetDlgItem(main, 1054), WM_KEYDOWN, VK_DOWN, 0);
-    ::SendMessageA(::GetDlgItem(main, 1054), WM_KEYUP, VK_DOWN, 0);
-    const std::string details = TextOf(::GetDlgItem(main, 1055));
+    ::SendMessageA(::GetDlgItem(main, IDC_RESULT_LIST), WM_KEYDOWN, VK_DOWN, 0);
+    ::SendMessageA(::GetDlgItem(main, IDC_RESULT_LIST), WM_KEYUP, VK_DOWN, 0);
+    const std::string details = TextOf(::GetDlgItem(main, IDC_DETAILS));
     std::printf("details: %zu characters\n", details.size());
 
     // The About box and a click on its link.
@@ -96,8 +72,8 @@ int main(int argc, char** argv)
     HWND about = WaitForWindow(process.dwProcessId, "About Tolvane");
     if (!about)
         return Fail("About box");
-    HWND link = ::GetDlgItem(about, 1056);
-    ::PostMessageA(about, WM_COMMAND, MAKEWPARAM(1056, STN_CLICKED), reinterpret_cast<LPARAM>(link));
+    HWND link = ::GetDlgItem(about, IDC_HOMEPAGE_LINK);
+    ::PostMessageA(about, WM_COMMAND, MAKEWPARAM(IDC_HOMEPAGE_LINK, STN_CLICKED), reinterpret_cast<LPARAM>(link));
     ::Sleep(1500);
     if (HWND report = WaitForWindow(process.dwProcessId, "Tolvane", 300)) {
         std::printf("link report: %s\n", TextOf(::GetDlgItem(report, 0xFFFF)).c_str());
@@ -106,7 +82,7 @@ int main(int argc, char** argv)
     ::PostMessageA(about, WM_COMMAND, IDOK, 0);
     ::Sleep(200);
 
-    ::PostMessageA(main, WM_COMMAND, 1053, 0);  // Exit
+    ::PostMessageA(main, WM_COMMAND, IDC_EXIT, 0);
     if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
         ::TerminateProcess(process.hProcess, 1);
         return Fail("exit");

@@ -29,6 +29,7 @@ endif()
 
 # A full session of the real program, checked for anything written.
 add_executable(session_driver ${CMAKE_CURRENT_LIST_DIR}/SessionDriver.cpp)
+target_include_directories(session_driver PRIVATE ${CMAKE_SOURCE_DIR})
 if(TOLVANE_RUN_TESTS)
   add_test(NAME nothing_written
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-nothing-written.sh ${CMAKE_BINARY_DIR})
@@ -48,4 +49,10 @@ if(TOLVANE_RUN_TESTS)
     PASS_REGULAR_EXPRESSION "65\tJAH ITH BER\tEnigma\tready\t\t\t\n")
   add_test(NAME cli_windows_version COMMAND tolvane-cli --version)
   set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^${PROJECT_VERSION}\n")
+endif()
+
+# The release zip: the same build gives the same bytes.
+if(TOLVANE_RUN_TESTS)
+  add_test(NAME release_zip_is_reproducible
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-release-zip.sh ${CMAKE_BINARY_DIR} ${CMAKE_OBJDUMP})
 endif()
