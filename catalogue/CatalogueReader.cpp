@@ -1,5 +1,9 @@
 #include "catalogue/CatalogueReader.h"
 
+#include <algorithm>
+
+#include "catalogue/DecimalText.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -95,21 +99,12 @@ int32_t ParseCatalogueNumber(const char* text)
     const char* c = text;
     while (IsNumberSpace(*c))
         ++c;
-    bool negative = false;
-    if (*c == '+' || *c == '-') {
-        negative = *c == '-';
-        ++c;
-    }
-    // Accumulate the magnitude in 64 bits and stop growing past the limit.
-    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    int64_t magnitude = 0;
-    for (; *c >= '0' && *c <= '9'; ++c) {
-        if (magnitude < limit)
-            magnitude = magnitude * 10 + (*c - '0');
-    }
-    if (magnitude > limit)
-        magnitude = limit;
-    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+    // No digits give 0; the rest of the field is ignored; beyond 32 bits the
+    // nearest limit.
+    const DecimalScan scan = ScanDecimal(c);
+    const int64_t limit = scan.negative ? 2147483648LL : 2147483647LL;
+    const int64_t magnitude = std::min<int64_t>(static_cast<int64_t>(scan.magnitude), limit);
+    return static_cast<int32_t>(scan.negative ? -magnitude : magnitude);
 }
 
 void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages)

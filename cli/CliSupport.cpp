@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "catalogue/CatalogueReader.h"
+#include "catalogue/DecimalText.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,26 +36,10 @@ void StderrMessageSink::ShowMessage(const char* text)
 
 bool ParseStrictInt(const char* text, int32_t* value)
 {
-    const char* c = text;
-    bool negative = false;
-    if (*c == '-' || *c == '+') {
-        negative = *c == '-';
-        ++c;
-    }
-    if (*c == '\0')
+    int64_t parsed = 0;
+    if (!ParseWholeDecimal(text, INT32_MIN, INT32_MAX, &parsed))
         return false;
-    int64_t magnitude = 0;
-    for (; *c; ++c) {
-        if (*c < '0' || *c > '9')
-            return false;
-        magnitude = magnitude * 10 + (*c - '0');
-        if (magnitude > 2147483648LL)
-            return false;
-    }
-    const int64_t result = negative ? -magnitude : magnitude;
-    if (result > 2147483647LL)
-        return false;
-    *value = static_cast<int32_t>(result);
+    *value = static_cast<int32_t>(parsed);
     return true;
 }
 

@@ -1,6 +1,7 @@
 # The portable core's sources, for the main build and the fuzzer's own build.
 set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/RuneTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/DecimalText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/RuneWordCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueLineReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "catalogue/DecimalText.h"
 #include "catalogue/RuneTables.h"
 #include "importer/BuiltInEnglish.h"
 
@@ -14,29 +15,16 @@ std::string Lower(std::string text)
     return text;
 }
 
-constexpr long long MAX_TABLE_NUMBER = 10000000;
+constexpr int64_t MAX_TABLE_NUMBER = 10000000;
 
 // A whole decimal number, optionally signed, of at most MAX_TABLE_NUMBER;
 // the empty cell is 0.
 bool ParseNumber(const std::string& text, int* value)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    if (i == text.size()) {
-        *value = 0;
-        return i == 0;
-    }
-    long long magnitude = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > MAX_TABLE_NUMBER)
-            return false;  // no table value comes near; a bigger one is garbage
-    }
-    *value = static_cast<int>(negative ? -magnitude : magnitude);
+    int64_t parsed = 0;
+    if (!text.empty() && !ParseWholeDecimal(text, -MAX_TABLE_NUMBER, MAX_TABLE_NUMBER, &parsed))
+        return false;  // no table value comes near the limit; a bigger one is garbage
+    *value = static_cast<int>(parsed);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "catalogue/DecimalText.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text)
@@ -24,15 +26,10 @@ std::string UpperCase(std::string text)
 // A count of digits only, 1 to MAX_RUNE_COUNT_ITEM; 0 when it is anything else.
 int64_t ParseCount(const std::string& text)
 {
-    if (text.empty() || text.size() > 6)
+    int64_t count = 0;
+    if (text.empty() || text[0] == '+' || !ParseWholeDecimal(text, 1, MAX_RUNE_COUNT_ITEM, &count))
         return 0;
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return count;
 }
 
 bool TakeItem(const std::string& item, RuneHoard& hoard, std::string* problem)

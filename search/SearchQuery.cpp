@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "catalogue/DecimalText.h"
+
 SearchQuery MakeDefaultQuery()
 {
     SearchQuery query;
@@ -64,26 +66,15 @@ int32_t LevelFromText(const char* text)
     const char* c = text;
     while (*c == ' ' || *c == '\t')
         ++c;
-    bool negative = false;
-    if (*c == '+' || *c == '-') {
-        negative = *c == '-';
-        ++c;
-    }
-    if (*c < '0' || *c > '9')
-        return 0;
-    int64_t value = 0;
-    for (; *c >= '0' && *c <= '9'; ++c) {
-        value = value * 10 + (*c - '0');
-        if (value > 2147483648LL)
-            return 0;  // beyond any 32-bit number: not a number
-    }
+    const DecimalScan scan = ScanDecimal(c);
+    c = scan.end;
     while (*c == ' ' || *c == '\t')
         ++c;
-    if (*c != '\0')
+    if (!scan.hasDigits || *c != '\0')
         return 0;
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        return 0;
+    const int64_t value =
+        scan.negative ? -static_cast<int64_t>(scan.magnitude) : static_cast<int64_t>(scan.magnitude);
+    if (value < INT32_MIN || value > INT32_MAX)
+        return 0;  // beyond any 32-bit number: not a number
     return static_cast<int32_t>(value);
 }
