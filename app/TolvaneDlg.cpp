@@ -110,18 +110,39 @@ HCURSOR CTolvaneDlg::OnQueryDragIcon()
     return static_cast<HCURSOR>(m_appIcon);
 }
 
+void CTolvaneDlg::FindSearchControls() const
+{
+    if (m_countLabel)
+        return;
+    for (int rune = 0; rune < RUNE_COUNT; ++rune)
+        m_runeBoxes[rune] = GetDlgItem(RUNE_TABLE[rune].controlId);
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+        m_typeBoxes[type] = GetDlgItem(ITEM_TYPE_TABLE[type].controlId);
+    m_detailsPane = GetDlgItem(IDC_DETAILS);
+    m_minLevelBox = GetDlgItem(IDC_MIN_LEVEL);
+    m_maxLevelBox = GetDlgItem(IDC_MAX_LEVEL);
+    m_countLabel = GetDlgItem(IDC_ITEM_COUNT);
+}
+
 SearchQuery CTolvaneDlg::ReadSearchQuery() const
 {
+    FindSearchControls();
     SearchQuery query = MakeDefaultQuery();
-    query.minLevel = LevelFromText(GetDlgItemText(IDC_MIN_LEVEL));
-    query.maxLevel = LevelFromText(GetDlgItemText(IDC_MAX_LEVEL));
+    auto levelOf = [](HWND box) {
+        std::string text(static_cast<size_t>(::GetWindowTextLengthA(box)) + 1, '\0');
+        ::GetWindowTextA(box, &text[0], static_cast<int>(text.size()));
+        return LevelFromText(text.c_str());
+    };
+    query.minLevel = levelOf(m_minLevelBox);
+    query.maxLevel = levelOf(m_maxLevelBox);
+    auto checked = [](HWND box) { return ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; };
     query.typeMask = 0;
-    for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
-        if (IsDlgButtonChecked(type.controlId))
-            query.typeMask |= type.bit;
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
+        if (checked(m_typeBoxes[type]))
+            query.typeMask |= ITEM_TYPE_TABLE[type].bit;
     }
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
-        query.selectedRunes[rune] = IsDlgButtonChecked(RUNE_TABLE[rune].controlId) ? 1 : 0;
+        query.selectedRunes[rune] = checked(m_runeBoxes[rune]) ? 1 : 0;
     query.matchMode = m_matchModeCombo.GetCurSel() == MATCH_TOTAL ? MATCH_TOTAL : MATCH_PARTIAL;
     return query;
 }
@@ -141,7 +162,8 @@ void CTolvaneDlg::OnSearch()
     // details of a word no longer listed would stand beside the new rows.
     m_resultList.SetRedraw(FALSE);
     m_resultList.DeleteAllItems();
-    SetDlgItemText(IDC_DETAILS, "");
+    if (::GetWindowTextLengthA(m_detailsPane) > 0)
+        ::SetWindowTextA(m_detailsPane, "");
     const std::vector<int> matches = RunSearch(m_catalogue, query);
     const std::vector<ResultRow> rows = BuildResultRows(m_catalogue, matches);
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -152,20 +174,25 @@ void CTolvaneDlg::OnSearch()
     }
     m_resultList.SetRedraw(TRUE);
     m_resultList.Invalidate(TRUE);
-    SetDlgItemText(IDC_ITEM_COUNT, FormatCountText(static_cast<int>(rows.size())).c_str());
+    ::SetWindowTextA(m_countLabel, FormatCountText(static_cast<int>(rows.size())).c_str());
 }
 
-void CTolvaneDlg::ShowDetails(NMHDR*, LRESULT* result)
+void CTolvaneDlg::ShowDetails(NMHDR* header, LRESULT* result)
 {
+    *result = 0;
+    FindSearchControls();
+    // The list reports every row it fills; a change that leaves the
+    // selection as it was leaves the pane as it was.
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    if (change && (change->uChanged & LVIF_STATE) == 0)
+        return;
+    if (change && (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED) == 0)
+        return;
     const int row = m_resultList.GetNextItem(-1, LVNI_SELECTED);
     const int entry = FindEntryOfRow(m_catalogue, row);
     // A selected row always has its entry; one without shows nothing.
     const std::string details = entry >= 0 ? DetailsText(m_catalogue.Entry(entry)) : std::string();
-    // The list reports every row it fills; the pane is only rewritten when
-    // its text changes.
-    if (details != GetDlgItemText(IDC_DETAILS).GetString())
-        SetDlgItemText(IDC_DETAILS, details.c_str());
-    *result = 0;
+    ::SetWindowTextA(m_detailsPane, details.c_str());
 }
 
 void CTolvaneDlg::SetAllRuneBoxes(UINT state)

@@ -37,4 +37,15 @@ public:
 
 private:
     void SetAllRuneBoxes(UINT state);
+    // Finds the controls every search reads or writes, once, at the first
+    // search: each lookup by id is a round trip to the window server, and
+    // start-up should not pay for them.
+    void FindSearchControls() const;
+
+    mutable HWND m_runeBoxes[RUNE_COUNT] = {};
+    mutable HWND m_typeBoxes[ITEM_TYPE_COUNT] = {};
+    mutable HWND m_detailsPane = nullptr;
+    mutable HWND m_minLevelBox = nullptr;
+    mutable HWND m_maxLevelBox = nullptr;
+    mutable HWND m_countLabel = nullptr;
 };
