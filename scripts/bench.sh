@@ -18,7 +18,7 @@ trap tolvane_display_stop EXIT
 echo "== start-up and memory (Wine)"
 wine build/win64/startup_benchmark.exe "Z:$(echo "$root/build/win64" | tr / '\\')" "${STARTUP_RUNS:-30}"
 echo "== search on screen (Wine)"
-(cd build/win64 && wine search_benchmark.exe "${SEARCH_RUNS:-50}")
+(cd build/win64 && wine search_benchmark.exe "${SEARCH_RUNS:-80}")
 echo "== executables"
 for exe in build/win64/Tolvane.exe build/win32/Tolvane.exe; do
     printf '%s: %d bytes\n' "$exe" "$(stat -c %s "$exe")"
