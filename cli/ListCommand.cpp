@@ -59,7 +59,7 @@ int RunListCommand(const ListOptions& options)
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
             words.push_back({{"level", entry.level},
-                             {"runes", JsonTokenList(RuneTokens(entry.runeText))},
+                             {"runes", JsonStringList(BlankSeparated(entry.runeText))},
                              {"name", Utf8FromWindows1252(entry.name)},
                              {"itemTypes", Utf8FromWindows1252(entry.itemTypeText)},
                              {"itemTypeMask", entry.itemTypes},

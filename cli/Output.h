@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/Windows1252.h"
+
 enum class OutputFormat { Table, Tsv, Json };
 
 // The names --format takes, in the order the help lists them.
@@ -20,14 +22,14 @@ OutputFormat ResolveOutputFormat(const std::string& name);
 // line; the last column is not padded.
 std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
 
-// The catalogue's 8-bit texts (Windows-1252) as UTF-8, as JSON wants them.
-std::string Utf8FromWindows1252(const std::string& text);
-
 // The text with its CR LF line breaks as LF, for JSON.
 std::string LinesForJson(const char* text);
 
-// The blank-separated tokens of `text` as a JSON array of strings.
-nlohmann::json JsonTokenList(const std::string& text);
+// The words of `text` between blanks and tabs.
+std::vector<std::string> BlankSeparated(const std::string& text);
+
+// The catalogue's 8-bit texts as a JSON array of UTF-8 strings.
+nlohmann::json JsonStringList(const std::vector<std::string>& items);
 
 // Writes `value` as indented JSON and a line break to standard output.
 void PrintJson(const nlohmann::json& value);

@@ -20,21 +20,6 @@ const char* StatusName(PlanStatus status)
     return "missing";
 }
 
-std::vector<std::string> SplitOnBlanks(const std::string& text)
-{
-    std::vector<std::string> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t blank = text.find_first_of(" \t", start);
-        if (blank == std::string::npos)
-            blank = text.size();
-        if (blank > start)
-            words.push_back(text.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return words;
-}
-
 // A whole number within [low, high] into `value`, or a usage problem.
 bool ParseBounded(const std::string& option, const std::string& text, int32_t low, int32_t high, int32_t* value,
                   std::string* problem)
@@ -97,14 +82,6 @@ std::string SpelledOutPlan(const PlanRow& row)
         items.push_back(item);
     }
     return Joined(items, ", ");
-}
-
-nlohmann::json JsonStringList(const std::vector<std::string>& items)
-{
-    nlohmann::json list = nlohmann::json::array();
-    for (const std::string& item : items)
-        list.push_back(Utf8FromWindows1252(item));
-    return list;
 }
 
 nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)
@@ -176,7 +153,7 @@ int RunPlanCommand(const PlanOptions& options)
         std::fprintf(stderr, "tolvane-cli: --min %d is above --max %d\n", filter.minLevel, filter.maxLevel);
         return EXIT_REFUSED;
     }
-    filter.textWords = SplitOnBlanks(options.text);
+    filter.textWords = BlankSeparated(options.text);
 
     const auto catalogue = LoadCommandCatalogue(options.file);
     if (!catalogue)

@@ -92,7 +92,7 @@ int RunSearchCommand(const SearchOptions& options)
         for (size_t row = 0; row < rows.size(); ++row) {
             json["rows"].push_back({{"row", row},
                                     {"level", catalogue->Entry(matches[row]).level},
-                                    {"runes", JsonTokenList(rows[row].runeText)},
+                                    {"runes", JsonStringList(BlankSeparated(rows[row].runeText))},
                                     {"name", Utf8FromWindows1252(rows[row].name)}});
         }
         if (detailsWanted)

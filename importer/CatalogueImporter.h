@@ -31,7 +31,3 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
 
 // Reads notes from the text of a notes table (columns Name and note).
 WordNotes ParseWordNotes(const std::string& fileName, const std::string& bytes, ImportReport& report);
-
-// UTF-8 text in the catalogue's 8-bit code page (Windows-1252): characters it
-// lacks become '?', and control characters are dropped.
-std::string Windows1252FromUtf8(const std::string& text);
