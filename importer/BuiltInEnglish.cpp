@@ -232,24 +232,26 @@ const KeyText SKILL_NAMES[] = {
     {"Sigil Death", "Sigil: Death"},
 };
 
-}  // namespace
-
-const char* BuiltInString(const std::string& key)
+template <size_t N>
+const char* TextOf(const KeyText (&table)[N], const std::string& key)
 {
-    for (const KeyText& entry : STRINGS) {
+    for (const KeyText& entry : table) {
         if (key == entry.key)
             return entry.text;
     }
     return nullptr;
 }
 
+}  // namespace
+
+const char* BuiltInString(const std::string& key)
+{
+    return TextOf(STRINGS, key);
+}
+
 const char* BuiltInCompactString(const std::string& key)
 {
-    for (const KeyText& entry : COMPACT_STRINGS) {
-        if (key == entry.key)
-            return entry.text;
-    }
-    return nullptr;
+    return TextOf(COMPACT_STRINGS, key);
 }
 
 const char* ShortClassName(int classIndex)
@@ -278,11 +280,7 @@ int ClassIndexOfCode(const std::string& code)
 
 const char* BuiltInSkillName(const std::string& internalName)
 {
-    for (const KeyText& entry : SKILL_NAMES) {
-        if (internalName == entry.key)
-            return entry.text;
-    }
-    return nullptr;
+    return TextOf(SKILL_NAMES, internalName);
 }
 
 const char* BuiltInMonsterName(int monster)

@@ -335,26 +335,21 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
         word.line = table.LineOf(row);
         word.key = reader.Text(row, key);
         word.commentName = reader.Text(row, commentName);
-        for (int i = 0; i < 6; ++i) {
-            const std::string& type = reader.Text(row, itypes[i]);
-            if (type.empty())
-                continue;
-            if (data.typeParents.find(type) == data.typeParents.end()) {
-                report.Error(reader.Where(row, itypes[i], "unknown item type '" + type + "'"));
-                sound = false;
+        // The allowed item types, then the excluded ones.
+        auto readTypes = [&](const int* columns, int count, std::vector<std::string>& types) {
+            for (int i = 0; i < count; ++i) {
+                const std::string& type = reader.Text(row, columns[i]);
+                if (type.empty())
+                    continue;
+                if (data.typeParents.find(type) == data.typeParents.end()) {
+                    report.Error(reader.Where(row, columns[i], "unknown item type '" + type + "'"));
+                    sound = false;
+                }
+                types.push_back(type);
             }
-            word.itemTypes.push_back(type);
-        }
-        for (int i = 0; i < 3; ++i) {
-            const std::string& type = reader.Text(row, etypes[i]);
-            if (type.empty())
-                continue;
-            if (data.typeParents.find(type) == data.typeParents.end()) {
-                report.Error(reader.Where(row, etypes[i], "unknown item type '" + type + "'"));
-                sound = false;
-            }
-            word.excludedTypes.push_back(type);
-        }
+        };
+        readTypes(itypes, 6, word.itemTypes);
+        readTypes(etypes, 3, word.excludedTypes);
         for (int i = 0; i < 6; ++i) {
             const std::string& code = reader.Text(row, runes[i]);
             if (code.empty())
