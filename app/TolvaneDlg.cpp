@@ -184,9 +184,7 @@ void CTolvaneDlg::ShowDetails(NMHDR* header, LRESULT* result)
     // The list reports every row it fills; a change that leaves the
     // selection as it was leaves the pane as it was.
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if (change && (change->uChanged & LVIF_STATE) == 0)
-        return;
-    if (change && (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED) == 0)
+    if (change && ((change->uChanged & LVIF_STATE) == 0 || ((change->uNewState ^ change->uOldState) & LVIS_SELECTED) == 0))
         return;
     const int row = m_resultList.GetNextItem(-1, LVNI_SELECTED);
     const int entry = FindEntryOfRow(m_catalogue, row);

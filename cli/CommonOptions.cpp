@@ -1,25 +1,8 @@
-#include <cctype>
-#include <cstring>
-
+#include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
-
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const char* b)
-{
-    if (a.size() != std::strlen(b))
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format)
 {
@@ -43,7 +26,7 @@ bool ParseTypeFilter(const std::string& types, const std::string& mask, int32_t 
     }
     if (types.empty())
         return true;
-    if (EqualsIgnoringCase(types, "all")) {
+    if (EqualIgnoringCase(types, "all")) {
         *typeMask = IT_ALL;
         return true;
     }
@@ -54,7 +37,7 @@ bool ParseTypeFilter(const std::string& types, const std::string& mask, int32_t 
         const std::string item = types.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         bool known = false;
         for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
-            if (!item.empty() && EqualsIgnoringCase(item, type.cliKey)) {
+            if (!item.empty() && EqualIgnoringCase(item, type.cliKey)) {
                 *typeMask |= type.bit;
                 known = true;
             }

@@ -1,19 +1,11 @@
 #include "importer/GameData.h"
 
-#include <cctype>
-
 #include "catalogue/DecimalText.h"
+#include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/BuiltInEnglish.h"
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 constexpr int64_t MAX_TABLE_NUMBER = 10000000;
 
@@ -275,9 +267,7 @@ int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data)
         const std::string suffix = " Rune";
         if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             name.resize(name.size() - suffix.size());
-        for (char& c : name)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const int runeIndex = FindRuneByToken(name.c_str());
+        const int runeIndex = FindRuneByToken(UpperCase(name).c_str());
         if (runeIndex < 0)
             return -1;
         RuneData rune;
@@ -399,9 +389,9 @@ const SkillData* GameData::FindSkill(const std::string& nameOrId) const
 {
     int id = 0;
     const bool numeric = !nameOrId.empty() && ParseNumber(nameOrId, &id);
-    const std::string wanted = Lower(nameOrId);
+    const std::string wanted = LowerCase(nameOrId);
     for (const SkillData& skill : skills) {
-        if (numeric ? skill.id == id : Lower(skill.name) == wanted)
+        if (numeric ? skill.id == id : LowerCase(skill.name) == wanted)
             return &skill;
     }
     return nullptr;

@@ -1,23 +1,13 @@
 #include "importer/GameTable.h"
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
+
+#include "catalogue/LetterCase.h"
 
 namespace {
 
 const std::string EMPTY;
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {

@@ -1,7 +1,6 @@
 #include "importer/ItemCategories.h"
 
-#include <cctype>
-
+#include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 
 namespace {
@@ -30,13 +29,6 @@ const struct {
 constexpr int32_t HELM_KIND = IT_HELMS | IT_BODY_ARMORS;
 constexpr int32_t SHIELD_KIND = IT_SHIELDS | IT_PALADIN_SHIELDS;
 constexpr int32_t WEAPON_KIND = IT_ALL & ~HELM_KIND & ~SHIELD_KIND;
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -96,7 +88,7 @@ std::string BonusKindLabel(int kind, const WordPlaces& places)
     if (places.extras == 0 && weapons != 0 && (weapons & (weapons - 1)) == 0) {
         for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
             if (type.bit == weapons)
-                return Lower(type.textName);
+                return LowerCase(type.textName);
         }
     }
     return "weapons";

@@ -1,20 +1,12 @@
 #include "planner/Planner.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "catalogue/LetterCase.h"
 #include "planner/CubeRecipes.h"
 
 namespace {
-
-std::string LowerCase(const char* text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 int StatusRank(PlanStatus status)
 {
@@ -61,7 +53,7 @@ bool PassesPlanFilter(const RuneWordEntry& entry, const PlanFilter& filter)
     const std::string haystack =
         LowerCase(entry.name) + '\x01' + LowerCase(entry.itemTypeText) + '\x01' + LowerCase(entry.description);
     for (const std::string& word : filter.textWords) {
-        if (haystack.find(LowerCase(word.c_str())) == std::string::npos)
+        if (haystack.find(LowerCase(word)) == std::string::npos)
             return false;
     }
     return true;

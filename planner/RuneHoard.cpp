@@ -1,8 +1,7 @@
 #include "planner/RuneHoard.h"
 
-#include <cctype>
-
 #include "catalogue/DecimalText.h"
+#include "catalogue/LetterCase.h"
 
 namespace {
 
@@ -14,13 +13,6 @@ std::string Trimmed(const std::string& text)
     while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
         --last;
     return text.substr(first, last - first);
-}
-
-std::string UpperCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // A count of digits only, 1 to MAX_RUNE_COUNT_ITEM; 0 when it is anything else.
