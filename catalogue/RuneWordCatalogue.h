@@ -8,6 +8,10 @@
 
 constexpr int MAX_ENTRIES = 100;
 
+// The character levels of the game.
+constexpr int32_t LOWEST_LEVEL = 1;
+constexpr int32_t HIGHEST_LEVEL = 99;
+
 constexpr int NAME_SIZE = 100;
 constexpr int DESCRIPTION_SIZE = 2000;
 constexpr int RUNE_TEXT_SIZE = 100;

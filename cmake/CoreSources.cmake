@@ -21,5 +21,10 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StatText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneFit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/ItemCategories.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/TableReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/BaseItemTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/SocketRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/FolderImport.cpp
 )

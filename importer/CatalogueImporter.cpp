@@ -7,6 +7,7 @@
 #include "catalogue/Windows1252.h"
 #include "importer/ItemCategories.h"
 #include "importer/PaneFit.h"
+#include "importer/PaneLayout.h"
 #include "importer/StatSheet.h"
 #include "importer/StatText.h"
 
@@ -21,12 +22,11 @@ constexpr size_t MAX_WORDS = 100;
 
 constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
 
-constexpr int32_t WEAPON_CATEGORIES = IT_ALL & ~(IT_HELMS | IT_BODY_ARMORS | IT_SHIELDS | IT_PALADIN_SHIELDS);
-
 struct CatalogueRow {
     int level = 0;
     std::string name;
     std::string line;
+    int packedLines = 0;
 };
 
 // Texts go into ';'-separated fields: a ';' inside a property or a note
@@ -46,57 +46,30 @@ std::string Join(const std::vector<std::string>& items, const std::string& separ
     return text;
 }
 
-std::vector<std::string> LinesOfKind(const RuneWordRow& word, int kind, const GameData& data,
-                                     const StringTable& strings, ImportReport& report, StatSheet* ownStats)
+StatSheet OwnStats(const RuneWordRow& word, const GameData& data, ImportReport& report)
 {
     StatSheet sheet;
     for (const PropertyUse& use : word.properties)
         sheet.AddProperty(data, use, report);
-    if (ownStats)
-        *ownStats = sheet;
+    return sheet;
+}
+
+std::vector<std::string> LinesOfKind(const RuneWordRow& word, int kind, int level, const GameData& data,
+                                     const StringTable& strings, ImportReport& report)
+{
+    StatSheet sheet = OwnStats(word, data, report);
     for (int rune : word.runes) {
         for (const PropertyUse& use : data.runes[rune].bonuses[kind])
             sheet.AddProperty(data, use, report);
     }
     std::vector<std::string> lines;
-    for (const StatLine& line : DescribeStats(sheet, data, strings, report))
+    for (const StatLine& line : DescribeStats(sheet, level, data, strings, report))
         lines.push_back(FieldText(line.text));
     return lines;
 }
 
-struct PropertySection {
-    std::string header;
-    std::vector<std::string> lines;
-};
-
-// The properties: one list when every kind of item gets the same; else the
-// lines all kinds share, then a short section per kind with the rest.
-struct PropertyLayout {
-    std::vector<std::string> common;
-    std::vector<PropertySection> sections;
-
-    int LineCount() const
-    {
-        int count = static_cast<int>(common.size());
-        for (const PropertySection& section : sections)
-            count += static_cast<int>(section.lines.size()) + (section.header.empty() ? 0 : 1);
-        return count;
-    }
-
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> lines = common;
-        for (const PropertySection& section : sections) {
-            if (!section.header.empty())
-                lines.push_back(section.header);
-            lines.insert(lines.end(), section.lines.begin(), section.lines.end());
-        }
-        return lines;
-    }
-};
-
-PropertyLayout PropertyLines(const RuneWordRow& word, const WordPlaces& places, const GameData& data,
-                             const StringTable& strings, ImportReport& report, StatSheet* ownStats)
+PaneLayout PropertyLines(const RuneWordRow& word, int level, const WordPlaces& places, const GameData& data,
+                         const StringTable& strings, ImportReport& report)
 {
     std::vector<int> kinds;
     for (int kind : {BONUS_HELM, BONUS_SHIELD, BONUS_WEAPON}) {
@@ -107,97 +80,8 @@ PropertyLayout PropertyLines(const RuneWordRow& word, const WordPlaces& places, 
         kinds.push_back(BONUS_WEAPON);
     std::vector<std::vector<std::string>> perKind;
     for (int kind : kinds)
-        perKind.push_back(LinesOfKind(word, kind, data, strings, report, ownStats));
-    PropertyLayout layout;
-    if (kinds.size() == 1) {
-        layout.common = perKind[0];
-        return layout;
-    }
-    auto inEveryKind = [&](const std::string& line) {
-        for (const auto& lines : perKind) {
-            if (std::find(lines.begin(), lines.end(), line) == lines.end())
-                return false;
-        }
-        return true;
-    };
-    for (const std::string& line : perKind[0]) {
-        if (inEveryKind(line))
-            layout.common.push_back(line);
-    }
-    for (size_t k = 0; k < kinds.size(); ++k) {
-        PropertySection section{"In " + BonusKindLabel(kinds[k], places) + ":", {}};
-        for (const std::string& line : perKind[k]) {
-            if (!inEveryKind(line))
-                section.lines.push_back(line);
-        }
-        layout.sections.push_back(section);
-    }
-    return layout;
-}
-
-// Packs short lines into shared lines "A, B" (each line joins the first
-// earlier one it fits beside) until `excess` lines are saved or none can be.
-int PackLines(std::vector<std::string>& lines, int excess, size_t firstJoinable)
-{
-    int saved = 0;
-    for (size_t i = firstJoinable + 1; i < lines.size() && saved < excess;) {
-        bool placed = false;
-        for (size_t j = firstJoinable; j < i && !placed; ++j) {
-            if (FitsPaneLine(lines[j] + ", " + lines[i])) {
-                lines[j] += ", " + lines[i];
-                lines.erase(lines.begin() + static_cast<long>(i));
-                placed = true;
-                ++saved;
-            }
-        }
-        if (!placed)
-            ++i;
-    }
-    return saved;
-}
-
-// Fits properties and notes into the lines the pane has left below the
-// categories, step by step while they do not fit: a section header shares a
-// line with its first property; short properties share lines, in sections
-// first; the notes lose their empty line. Gives the lines left over (< 0
-// when even that does not fit).
-int FitToPane(PropertyLayout& layout, const WordPlaces& places, std::vector<std::string>& notes, bool& noteGap,
-              int available)
-{
-    auto excess = [&]() {
-        return layout.LineCount() + static_cast<int>(notes.size()) + (noteGap && !notes.empty() ? 1 : 0) - available;
-    };
-    for (PropertySection& section : layout.sections) {
-        if (excess() <= 0)
-            return -excess();
-        if (!section.lines.empty() && FitsPaneLine(section.header + " " + section.lines[0])) {
-            section.lines[0] = section.header + " " + section.lines[0];
-            section.header.clear();
-        }
-    }
-    for (PropertySection& section : layout.sections) {
-        if (excess() > 0)
-            PackLines(section.lines, excess(), 0);
-    }
-    if (excess() > 0)
-        PackLines(layout.common, excess(), 0);
-    if (excess() > 0)
-        noteGap = false;
-    // A section for weapons of every kind says so in its header, which
-    // makes the note on spears, daggers and orbs needless.
-    const std::string everyWeaponNote = "Also in " + ExtraKindsText(EXTRA_SPEARS | EXTRA_DAGGERS | EXTRA_ORBS);
-    const auto note = std::find(notes.begin(), notes.end(), everyWeaponNote);
-    if (excess() > 0 && note != notes.end() && (places.mask & WEAPON_CATEGORIES) == WEAPON_CATEGORIES) {
-        for (PropertySection& section : layout.sections) {
-            std::string& header = section.header.empty() ? section.lines[0] : section.header;
-            if (header.compare(0, 11, "In weapons:") == 0 && FitsPaneLine("In all" + header.substr(2))) {
-                header = "In all" + header.substr(2);
-                notes.erase(note);
-                break;
-            }
-        }
-    }
-    return -excess();
+        perKind.push_back(LinesOfKind(word, kind, level, data, strings, report));
+    return LayOutProperties(kinds, perKind, places);
 }
 
 std::vector<std::string> LadderNotes(const RuneWordRow& word)
@@ -236,8 +120,10 @@ void PlaceUncategorised(WordPlaces& places, std::vector<std::string>& notes)
     }
 }
 
-bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& strings, const WordNotes& wordNotes,
-              CatalogueRow* row, ImportReport& report)
+enum class RowOutcome { WRITTEN, LEFT_OUT, FAILED };
+
+RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& strings,
+                    const WordNotes& wordNotes, CatalogueRow* row, ImportReport& report)
 {
     const std::string& file = data.runesFile;
     const std::string* fromStrings = strings.FromFiles(word.key);
@@ -249,7 +135,7 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
                                                     : name.size() > MAX_NAME ? "is longer than 99 characters"
                                                                               : "holds a ';'") +
                                       ", which the catalogue cannot hold"));
-        return false;
+        return RowOutcome::FAILED;
     }
 
     std::string runeText;
@@ -260,10 +146,16 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
     }
     if (runeText.size() > MAX_RUNE_TEXT) {
         report.Error(WhereInTable(file, word.line, "Rune1", "the runes take more than 99 characters"));
-        return false;
+        return RowOutcome::FAILED;
     }
 
     WordPlaces places = PlacesOfWord(word, data);
+    if (places.mask == 0 && places.extras == 0) {
+        report.Warning(WhereInTable(file, word.line, "itype1",
+                                    "no base item can carry '" + name + "' (" + std::to_string(word.runes.size()) +
+                                        " sockets): it is left out of the catalogue"));
+        return RowOutcome::LEFT_OUT;
+    }
     std::vector<std::string> notes;
     PlaceUncategorised(places, notes);
     if (places.mask == 0)
@@ -272,12 +164,10 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
     else if (places.extras != 0)
         notes.push_back("Also in " + ExtraKindsText(places.extras));
 
-    StatSheet ownStats;
-    PropertyLayout layout = PropertyLines(word, places, data, strings, report, &ownStats);
-
     // A class skill raises the requirement to the skill's own.
     const int runeLevel = level;
     std::string raisingSkill;
+    const StatSheet ownStats = OwnStats(word, data, report);
     for (const StatTotal& total : ownStats.Totals()) {
         if (!total.stat || total.stat->descFunc != CLASS_SKILL_DESC_FUNC)
             continue;
@@ -289,6 +179,12 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
         }
     }
 
+    const int errorsBefore = report.ErrorCount();
+    PaneLayout layout = PropertyLines(word, level, places, data, strings, report);
+    if (report.ErrorCount() > errorsBefore) {
+        report.Error(WhereInTable(file, word.line, "Name", "the properties of '" + name + "' cannot be shown"));
+        return RowOutcome::FAILED;
+    }
     for (const auto& [key, note] : wordNotes) {
         if (key == word.key)
             notes.push_back(FieldText(note));
@@ -298,37 +194,36 @@ bool BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& 
     if (level > runeLevel)
         notes.push_back("Level " + std::to_string(level) + " for " + FieldText(raisingSkill) + " (runes: " +
                         std::to_string(runeLevel) + ")");
+    layout.notes = notes;
 
     // The pane shows the categories (wrapped), an empty line, then these.
     const int available = PANE_LINES - WrappedPaneLines(FormatItemTypes(places.mask)) - 1;
-    bool noteGap = true;
-    const int spare = FitToPane(layout, places, notes, noteGap, available);
+    const int spare = FitToPane(layout, places, available);
     if (spare < 0)
         report.Warning(WhereInTable(file, word.line, "Name",
                                     "the details of '" + name + "' take " + std::to_string(-spare) +
                                         " lines more than the details pane shows"));
-    std::string description = Join(layout.Lines(), ";");
-    if (!notes.empty())
-        description += (noteGap ? ";;" : ";") + Join(notes, ";");
+    const std::string description = Join(layout.Lines(), ";");
     const size_t shownLength = description.size() + std::count(description.begin(), description.end(), ';');
     if (shownLength > MAX_DESCRIPTION) {
         report.Error(WhereInTable(file, word.line, "T1Code1",
                                   "the properties of '" + name + "' take " + std::to_string(shownLength) +
                                       " characters; the catalogue holds 999"));
-        return false;
+        return RowOutcome::FAILED;
     }
 
     row->level = level;
     row->name = name;
+    row->packedLines = layout.packedLines;
     row->line = std::to_string(level) + ";" + std::to_string(word.runes.size()) + ";" + runeText +
                 std::to_string(places.mask) + ";" + name + ";" + description;
     if (row->line.size() > MAX_LINE) {
         report.Error(WhereInTable(file, word.line, "Name",
                                   "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
                                       " characters; the catalogue reads 997"));
-        return false;
+        return RowOutcome::FAILED;
     }
-    return true;
+    return RowOutcome::WRITTEN;
 }
 
 std::string Header(const std::string& sourceName, size_t count)
@@ -385,10 +280,10 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
     bool sound = true;
     for (const RuneWordRow& word : data.words) {
         CatalogueRow row;
-        if (BuildRow(word, data, strings, notes, &row, report))
+        const RowOutcome outcome = BuildRow(word, data, strings, notes, &row, report);
+        if (outcome == RowOutcome::WRITTEN)
             rows.push_back(row);
-        else
-            sound = false;
+        sound = sound && outcome != RowOutcome::FAILED;
     }
     for (const auto& keyAndNote : notes) {
         const std::string& key = keyAndNote.first;
@@ -426,54 +321,3 @@ WordNotes ParseWordNotes(const std::string& fileName, const std::string& bytes, 
     return notes;
 }
 
-bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, std::string* catalogue,
-                     ImportReport& report)
-{
-    GameData data;
-    if (!LoadGameData(folder, data, report))
-        return false;
-
-    StringTable strings;
-    std::vector<std::string> jsonFiles;
-    std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = item.path().filename().string();
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0)
-            jsonFiles.push_back(name);
-    }
-    std::sort(jsonFiles.begin(), jsonFiles.end());
-    bool sound = true;
-    for (const std::string& name : jsonFiles) {
-        std::string bytes;
-        if (!ReadWholeFile((std::filesystem::path(folder) / name).string(), &bytes)) {
-            report.Error(name + ": cannot be read");
-            sound = false;
-            continue;
-        }
-        sound = strings.AddJson(name, bytes, report) && sound;
-    }
-    for (const std::string& path : stringFiles) {
-        std::string bytes;
-        if (!ReadWholeFile(path, &bytes)) {
-            report.Error(path + ": cannot be read");
-            sound = false;
-            continue;
-        }
-        sound = strings.AddJson(path, bytes, report) && sound;
-    }
-
-    WordNotes notes;
-    const std::string notesFile = FindFileIgnoringCase(folder, NOTES_FILE_NAME);
-    if (!notesFile.empty()) {
-        std::string bytes;
-        if (ReadWholeFile((std::filesystem::path(folder) / notesFile).string(), &bytes)) {
-            notes = ParseWordNotes(notesFile, bytes, report);
-        } else {
-            report.Error(notesFile + ": cannot be read");
-            sound = false;
-        }
-    }
-    if (!sound || report.HasErrors())
-        return false;
-    return WriteCatalogue(data, strings, notes, folder, catalogue, report);
-}

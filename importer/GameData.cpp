@@ -1,52 +1,49 @@
 #include "importer/GameData.h"
 
-#include "catalogue/DecimalText.h"
+#include <algorithm>
+
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
+#include "importer/BaseItemTables.h"
 #include "importer/BuiltInEnglish.h"
+#include "importer/TableReader.h"
 
 namespace {
 
-constexpr int64_t MAX_TABLE_NUMBER = 10000000;
-
-// A whole decimal number, optionally signed, of at most MAX_TABLE_NUMBER;
-// the empty cell is 0.
-bool ParseNumber(const std::string& text, int* value)
-{
-    int64_t parsed = 0;
-    if (!text.empty() && !ParseWholeDecimal(text, -MAX_TABLE_NUMBER, MAX_TABLE_NUMBER, &parsed))
-        return false;  // no table value comes near the limit; a bigger one is garbage
-    *value = static_cast<int>(parsed);
-    return true;
-}
-
-class TableReader {
-public:
-    TableReader(const GameTable& table, ImportReport& report) : m_table(table), m_report(report) {}
-
-    int Require(const std::string& name) { return m_table.RequireColumn(name, m_report); }
-    int RequireOneOf(std::initializer_list<const char*> names)
-    {
-        const int column = m_table.FindColumn(names);
-        if (column < 0)
-            m_report.Error(m_table.FileName() + ":1: no column '" + *names.begin() + "'");
-        return column;
-    }
-    const std::string& Text(int row, int column) const { return m_table.Cell(row, column); }
-    int Number(int row, int column)
-    {
-        int value = 0;
-        if (!ParseNumber(m_table.Cell(row, column), &value))
-            m_report.Error(m_table.Where(row, column, "'" + m_table.Cell(row, column) +
-                                                        "' is not a whole number from -10000000 to 10000000"));
-        return value;
-    }
-    std::string Where(int row, int column, const std::string& text) const { return m_table.Where(row, column, text); }
-
-private:
-    const GameTable& m_table;
-    ImportReport& m_report;
+// The socket caps of a type: D2R's MaxSockets1-3 with their item-level
+// thresholds, or LoD's MaxSock1, MaxSock25 and MaxSock40, whose names give
+// the thresholds.
+struct SocketColumns {
+    int caps[3];
+    int thresholds[2];  // -1 where the names give them
 };
+
+constexpr int LOD_SOCKET_THRESHOLDS[2] = {25, 40};
+
+bool FindSocketColumns(const GameTable& table, SocketColumns& columns, ImportReport& report)
+{
+    const char* d2r[] = {"MaxSockets1", "MaxSockets2", "MaxSockets3"};
+    const char* lod[] = {"MaxSock1", "MaxSock25", "MaxSock40"};
+    for (int i = 0; i < 3; ++i)
+        columns.caps[i] = table.FindColumn({d2r[i], lod[i]});
+    columns.thresholds[0] = table.FindColumn("MaxSocketsLevelThreshold1");
+    columns.thresholds[1] = table.FindColumn("MaxSocketsLevelThreshold2");
+    const bool lodLayout = table.FindColumn("MaxSock1") >= 0;
+    bool found = true;
+    for (int i = 0; i < 3; ++i) {
+        if (columns.caps[i] < 0) {
+            report.Error(table.FileName() + ":1: no column '" + d2r[i] + "' (LoD: '" + lod[i] + "')");
+            found = false;
+        }
+    }
+    for (int i = 0; i < 2 && !lodLayout; ++i) {
+        if (columns.thresholds[i] < 0) {
+            report.Error(table.FileName() + ":1: no column 'MaxSocketsLevelThreshold" + std::to_string(i + 1) + "'");
+            found = false;
+        }
+    }
+    return found;
+}
 
 bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
 {
@@ -54,8 +51,11 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
     const int code = reader.Require("Code");
     const int equiv1 = reader.Require("Equiv1");
     const int equiv2 = reader.Require("Equiv2");
-    if (code < 0 || equiv1 < 0 || equiv2 < 0)
+    SocketColumns sockets;
+    const bool socketsFound = FindSocketColumns(table, sockets, report);
+    if (code < 0 || equiv1 < 0 || equiv2 < 0 || !socketsFound)
         return false;
+    data.itemTypesFile = table.FileName();
     for (int row = 0; row < table.RowCount(); ++row) {
         const std::string& type = reader.Text(row, code);
         if (type.empty())
@@ -65,8 +65,26 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
             if (!reader.Text(row, column).empty())
                 parents.push_back(reader.Text(row, column));
         }
+        data.typeLines[type] = table.LineOf(row);
+        SocketCaps& caps = data.typeSockets[type];
+        for (int i = 0; i < 3; ++i)
+            caps.caps[i] = reader.Number(row, sockets.caps[i]);
+        for (int i = 0; i < 2; ++i)
+            caps.thresholds[i] = sockets.thresholds[i] >= 0 ? reader.Number(row, sockets.thresholds[i])
+                                                            : LOD_SOCKET_THRESHOLDS[i];
     }
-    return true;
+    // Every parent is a type of the table.
+    bool sound = true;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column : {equiv1, equiv2}) {
+            const std::string& parent = reader.Text(row, column);
+            if (!reader.Text(row, code).empty() && !parent.empty() && !data.typeParents.count(parent)) {
+                reader.Error(row, column, "unknown item type '" + parent + "'");
+                sound = false;
+            }
+        }
+    }
+    return sound;
 }
 
 bool LoadProperties(const GameTable& table, GameData& data, ImportReport& report)
@@ -91,6 +109,8 @@ bool LoadProperties(const GameTable& table, GameData& data, ImportReport& report
         for (int i = 0; i < 7; ++i) {
             if (reader.Text(row, funcs[i]).empty())
                 continue;
+            if (vals[i] >= 0)
+                reader.Number(row, vals[i]);  // a class or skill number
             functions.push_back({reader.Number(row, funcs[i]), reader.Text(row, stats[i]), reader.Text(row, vals[i])});
         }
         data.properties[name] = functions;
@@ -194,6 +214,11 @@ bool LoadClasses(const GameTable& table, GameData& data, ImportReport& report)
     return true;
 }
 
+// The property functions of properties.txt that give a skill.
+constexpr int FUNC_SKILL_EVENT = 11;
+constexpr int FUNC_CHARGES = 19;
+constexpr int FUNC_SKILL = 22;
+
 // A property's four cells: CODE, PARAM, MIN and MAX columns of one slot.
 struct PropertyColumns {
     int code, param, min, max;
@@ -213,7 +238,24 @@ bool ReadPropertySlot(const GameTable& table, TableReader& reader, int row, cons
     use.file = table.FileName();
     use.line = table.LineOf(row);
     use.column = table.HeaderOf(columns.code);
-    if (data.properties.find(code) == data.properties.end())
+    use.paramColumn = table.HeaderOf(columns.param);
+    // A parameter is a number or a skill's name, and a property that gives a
+    // skill names one the tables know: anything else would give a line about
+    // the wrong skill.
+    const auto property = data.properties.find(code);
+    const bool givesSkill =
+        property != data.properties.end() &&
+        std::any_of(property->second.begin(), property->second.end(), [](const PropertyFunction& function) {
+            return function.func == FUNC_SKILL_EVENT || function.func == FUNC_CHARGES || function.func == FUNC_SKILL;
+        });
+    int number = 0;
+    const bool isNumber = !use.param.empty() && ParseTableNumber(use.param, &number);
+    if ((givesSkill || (!use.param.empty() && !isNumber)) && !data.FindSkill(use.param)) {
+        report.Error(reader.Where(row, columns.param, use.param.empty() ? "no skill for property '" + code + "'"
+                                                                         : "unknown skill '" + use.param + "'"));
+        return false;
+    }
+    if (property == data.properties.end())
         report.Warning(reader.Where(row, columns.code, "unknown property code '" + code + "': shown as it is written"));
     uses.push_back(use);
     return true;
@@ -252,7 +294,7 @@ bool LoadRuneBonuses(const GameTable& table, GameData& data, ImportReport& repor
 
 // Finds the rune a rune word names through misc.txt ("El Rune", r01), adding
 // it to data.runes on first use.
-int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data)
+int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data, ImportReport& report)
 {
     const auto known = data.runeByCode.find(code);
     if (known != data.runeByCode.end())
@@ -273,7 +315,13 @@ int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data)
         RuneData rune;
         rune.code = code;
         rune.runeIndex = runeIndex;
-        ParseNumber(misc.Cell(row, levelColumn), &rune.levelReq);
+        // A rune's level is every word's level: a bad one is an error, never 0.
+        if (!ParseTableNumber(misc.Cell(row, levelColumn), &rune.levelReq) || rune.levelReq < 0) {
+            report.Error(misc.Where(row, levelColumn, "the rune's level '" + misc.Cell(row, levelColumn) +
+                                                          "' is not a whole number from 0 to " +
+                                                          std::to_string(MAX_TABLE_NUMBER)));
+            return -2;
+        }
         data.runeByCode[code] = static_cast<int>(data.runes.size());
         data.runes.push_back(rune);
         return data.runeByCode[code];
@@ -319,7 +367,7 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
 
     bool sound = true;
     for (int row = 0; row < table.RowCount(); ++row) {
-        if (reader.Text(row, complete) != "1")
+        if (!reader.Flag(row, complete))
             continue;
         RuneWordRow word;
         word.line = table.LineOf(row);
@@ -344,7 +392,11 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
             const std::string& code = reader.Text(row, runes[i]);
             if (code.empty())
                 continue;
-            const int rune = RuneOfCode(code, misc, data);
+            const int rune = RuneOfCode(code, misc, data, report);
+            if (rune == -2) {
+                sound = false;
+                continue;
+            }
             if (rune < 0) {
                 report.Error(reader.Where(row, runes[i], "unknown rune code '" + code + "'"));
                 sound = false;
@@ -362,10 +414,10 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
         }
         for (const PropertyColumns& slot : properties)
             ReadPropertySlot(table, reader, row, slot, data, report, word.properties);
-        word.serverOnly = reader.Text(row, server) == "1";
+        word.serverOnly = server >= 0 && reader.Flag(row, server);
         word.firstLadderSeason = firstSeason >= 0 ? reader.Number(row, firstSeason) : 0;
         word.lastLadderSeason = lastSeason >= 0 ? reader.Number(row, lastSeason) : 0;
-        word.notInLadder = reader.Text(row, notInLadder) == "1";
+        word.notInLadder = notInLadder >= 0 && reader.Flag(row, notInLadder);
         data.words.push_back(word);
     }
     return sound;
@@ -388,7 +440,7 @@ const StatData* GameData::FindStatById(int id) const
 const SkillData* GameData::FindSkill(const std::string& nameOrId) const
 {
     int id = 0;
-    const bool numeric = !nameOrId.empty() && ParseNumber(nameOrId, &id);
+    const bool numeric = !nameOrId.empty() && ParseTableNumber(nameOrId, &id);
     const std::string wanted = LowerCase(nameOrId);
     for (const SkillData& skill : skills) {
         if (numeric ? skill.id == id : LowerCase(skill.name) == wanted)
@@ -403,46 +455,60 @@ bool GameData::TypeIsUnder(const std::string& type, const std::string& ancestor)
     return found == typeAncestors.end() ? type == ancestor : found->second.count(ancestor) > 0;
 }
 
-void GameData::IndexTypes()
+void GameData::IndexTypes(ImportReport& report)
 {
     typeAncestors.clear();
     for (const auto& entry : typeParents) {
         std::set<std::string>& ancestors = typeAncestors[entry.first];
-        // The tree is shallow; a depth bound keeps a cyclic mod table finite.
-        std::vector<std::pair<std::string, int>> pending = {{entry.first, 0}};
+        // Every type is visited once, so a cyclic mod table stays finite.
+        std::vector<std::string> pending = {entry.first};
+        bool cyclic = false;
         while (!pending.empty()) {
-            const auto [current, depth] = pending.back();
+            const std::string current = pending.back();
             pending.pop_back();
-            if (!ancestors.insert(current).second || depth >= 16)
+            if (!ancestors.insert(current).second)
                 continue;
             const auto parents = typeParents.find(current);
             if (parents == typeParents.end())
                 continue;
-            for (const std::string& parent : parents->second)
-                pending.push_back({parent, depth + 1});
+            for (const std::string& parent : parents->second) {
+                cyclic = cyclic || parent == entry.first;
+                pending.push_back(parent);
+            }
+        }
+        if (cyclic) {
+            const auto line = typeLines.find(entry.first);
+            report.Warning(WhereInTable(itemTypesFile, line == typeLines.end() ? 0 : line->second, "Equiv1",
+                                        "item type '" + entry.first +
+                                            "' lies under itself: Equiv1 and Equiv2 go round in a cycle"));
         }
     }
 }
 
 namespace {
 
-const char* const TABLE_NAMES[8] = {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills",
-                                    "charstats"};
+enum TableIndex { RUNES, MISC, ITEM_TYPES, GEMS, PROPERTIES, ITEM_STAT_COST, SKILLS, CHAR_STATS, WEAPONS, ARMOR,
+                  TABLE_COUNT };
 
-bool BuildGameData(const GameTable (&tables)[8], GameData& data, ImportReport& report)
+const char* const TABLE_NAMES[TABLE_COUNT] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
+                                              "itemstatcost", "skills", "charstats", "weapons", "armor"};
+
+bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, ImportReport& report)
 {
     data = GameData();
-    data.runesFile = tables[0].FileName();
-    bool sound = LoadItemTypes(tables[2], data, report);
-    data.IndexTypes();
-    sound = LoadProperties(tables[4], data, report) && sound;
-    sound = LoadStats(tables[5], data, report) && sound;
-    sound = LoadSkills(tables[6], data, report) && sound;
-    sound = LoadClasses(tables[7], data, report) && sound;
+    data.runesFile = tables[RUNES].FileName();
+    bool sound = LoadItemTypes(tables[ITEM_TYPES], data, report);
+    data.IndexTypes(report);
+    sound = LoadProperties(tables[PROPERTIES], data, report) && sound;
+    sound = LoadStats(tables[ITEM_STAT_COST], data, report) && sound;
+    sound = LoadSkills(tables[SKILLS], data, report) && sound;
+    sound = LoadClasses(tables[CHAR_STATS], data, report) && sound;
+    sound = LoadBaseItems(tables[WEAPONS], data, report) && sound;
+    sound = LoadBaseItems(tables[ARMOR], data, report) && sound;
     if (!sound)
         return false;
-    sound = LoadRuneWords(tables[0], tables[1], data, report);
-    sound = LoadRuneBonuses(tables[3], data, report) && sound;
+    sound = LoadRuneWords(tables[RUNES], tables[MISC], data, report);
+    sound = LoadRuneBonuses(tables[GEMS], data, report) && sound;
     return sound && !report.HasErrors();
 }
 
@@ -450,17 +516,17 @@ bool BuildGameData(const GameTable (&tables)[8], GameData& data, ImportReport& r
 
 bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report)
 {
-    GameTable tables[8];
+    GameTable tables[TABLE_COUNT];
     bool found = true;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < TABLE_COUNT; ++i)
         found = tables[i].Load(folder, TABLE_NAMES[i], report) && found;
     return found && BuildGameData(tables, data, report);
 }
 
 bool ParseGameData(const std::map<std::string, std::string>& tables, GameData& data, ImportReport& report)
 {
-    GameTable parsed[8];
-    for (int i = 0; i < 8; ++i) {
+    GameTable parsed[TABLE_COUNT];
+    for (int i = 0; i < TABLE_COUNT; ++i) {
         const auto found = tables.find(TABLE_NAMES[i]);
         if (found == tables.end()) {
             report.Error(std::string("no ") + TABLE_NAMES[i] + ".txt");

@@ -19,7 +19,8 @@ struct PropertyUse {
     int max = 0;
     std::string file;
     int line = 0;
-    std::string column;
+    std::string column;       // the code's column
+    std::string paramColumn;  // the parameter's column
 };
 
 enum BonusKind { BONUS_WEAPON, BONUS_HELM, BONUS_SHIELD, BONUS_KIND_COUNT };
@@ -79,12 +80,42 @@ struct ClassData {
     std::string skillTabKeys[3];
 };
 
+// The sockets an item type allows by item level: caps[0] up to item level
+// thresholds[0], caps[1] up to thresholds[1], caps[2] above.
+struct SocketCaps {
+    int caps[3] = {0, 0, 0};
+    int thresholds[2] = {0, 0};
+};
+
+enum BaseTier { TIER_NORMAL, TIER_EXCEPTIONAL, TIER_ELITE };
+
+// A base item of weapons.txt or armor.txt.
+struct BaseItemData {
+    std::string code;
+    std::string name;     // the name column (internal; the game may show another)
+    std::string nameKey;  // namestr: the string key of the name the game shows
+    std::string type;     // item type codes
+    std::string type2;
+    int gemSockets = 0;   // the most sockets the base itself allows
+    int levelReq = 0;
+    int strength = 0;
+    int dexterity = 0;
+    BaseTier tier = TIER_NORMAL;
+    bool spawns = true;   // spawnable and not a quest item
+    std::string file;
+    int line = 0;
+};
+
 struct GameData {
     std::vector<RuneWordRow> words;  // complete rows only, in file order
     std::vector<RuneData> runes;
     std::map<std::string, int> runeByCode;
     std::map<std::string, std::vector<std::string>> typeParents;  // code -> Equiv1, Equiv2
     std::map<std::string, std::set<std::string>> typeAncestors;    // code -> itself and every type above it
+    std::map<std::string, SocketCaps> typeSockets;
+    std::map<std::string, int> typeLines;  // code -> its line in itemtypes.txt
+    std::string itemTypesFile;
+    std::vector<BaseItemData> bases;      // weapons, then armour, in file order
     std::map<std::string, std::vector<PropertyFunction>> properties;
     std::vector<StatData> stats;
     std::map<std::string, int> statByName;
@@ -99,13 +130,15 @@ struct GameData {
     const SkillData* FindSkill(const std::string& nameOrId) const;
     // Whether `type` is `ancestor` or lies below it in the item-type tree.
     bool TypeIsUnder(const std::string& type, const std::string& ancestor) const;
-    // Fills typeAncestors from typeParents.
-    void IndexTypes();
+    // Fills typeAncestors from typeParents; a type that lies under itself is
+    // a warning in `report`.
+    void IndexTypes(ImportReport& report);
 };
 
 // Loads every table the importer reads from `folder`. False when a table or
 // a column it needs is missing, or a rune word names a rune, an item type or
-// a property the tables do not define; `report` then says what and where.
+// a property, a skill or a number the tables do not define; `report` then
+// says what and where.
 bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report);
 
 // The same from tables already read (for tests and the fuzzer): the tables'

@@ -11,11 +11,15 @@ void ImportReport::Warning(const std::string& text)
 
 bool ImportReport::HasErrors() const
 {
-    for (const ImportProblem& problem : m_problems) {
-        if (problem.error)
-            return true;
-    }
-    return false;
+    return ErrorCount() > 0;
+}
+
+int ImportReport::ErrorCount() const
+{
+    int errors = 0;
+    for (const ImportProblem& problem : m_problems)
+        errors += problem.error ? 1 : 0;
+    return errors;
 }
 
 std::string WhereInTable(const std::string& file, int line, const std::string& column, const std::string& text)

@@ -16,6 +16,7 @@ public:
     // Each warning once, however often its cause comes up.
     void Warning(const std::string& text);
     bool HasErrors() const;
+    int ErrorCount() const;
     const std::vector<ImportProblem>& Problems() const { return m_problems; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
+#include "importer/SocketRule.h"
 
 namespace {
 
@@ -32,25 +33,38 @@ constexpr int32_t WEAPON_KIND = IT_ALL & ~HELM_KIND & ~SHIELD_KIND;
 
 }  // namespace
 
+BaseKind KindOfType(const std::string& type, const GameData& data)
+{
+    BaseKind kind;
+    for (const CategoryAnchor& anchor : CATEGORY_ANCHORS) {
+        if (data.TypeIsUnder(type, anchor.type) && !(anchor.excluded && data.TypeIsUnder(type, anchor.excluded)))
+            kind.mask |= anchor.bit;
+    }
+    for (const auto& extra : EXTRA_ANCHORS) {
+        if (data.TypeIsUnder(type, extra.type))
+            kind.extras |= extra.extra;
+    }
+    return kind;
+}
+
+BaseKind KindOfBase(const BaseItemData& base, const GameData& data)
+{
+    BaseKind kind = KindOfType(base.type, data);
+    if (!base.type2.empty()) {
+        const BaseKind second = KindOfType(base.type2, data);
+        kind.mask |= second.mask;
+        kind.extras |= second.extras;
+    }
+    return kind;
+}
+
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)
 {
     WordPlaces places;
-    for (const auto& [type, parents] : data.typeParents) {
-        bool allowed = false;
-        for (const std::string& itype : word.itemTypes)
-            allowed = allowed || data.TypeIsUnder(type, itype);
-        for (const std::string& etype : word.excludedTypes)
-            allowed = allowed && !data.TypeIsUnder(type, etype);
-        if (!allowed)
-            continue;
-        for (const CategoryAnchor& anchor : CATEGORY_ANCHORS) {
-            if (data.TypeIsUnder(type, anchor.type) && !(anchor.excluded && data.TypeIsUnder(type, anchor.excluded)))
-                places.mask |= anchor.bit;
-        }
-        for (const auto& extra : EXTRA_ANCHORS) {
-            if (data.TypeIsUnder(type, extra.type))
-                places.extras |= extra.extra;
-        }
+    for (const BaseItemData* base : BasesOfWord(word, data)) {
+        const BaseKind kind = KindOfBase(*base, data);
+        places.mask |= kind.mask;
+        places.extras |= kind.extras;
     }
     places.bonusKinds[BONUS_WEAPON] = (places.mask & WEAPON_KIND) != 0 || places.extras != 0;
     places.bonusKinds[BONUS_HELM] = (places.mask & HELM_KIND) != 0;

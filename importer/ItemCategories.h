@@ -1,8 +1,9 @@
 #pragma once
-// Where a rune word can be made: its item types resolved through the
-// itemtypes.txt tree onto the catalogue's 15 categories, plus the kinds of
-// item that have no category (spears, daggers, orbs), and which runes'
-// socket bonuses apply (weapon, helm or shield).
+// Where a rune word can be made: the base items that can carry it (the
+// socket rule), resolved through the itemtypes.txt tree onto the
+// catalogue's 15 categories, plus the kinds of item that have no category
+// (spears, daggers, orbs), and which runes' socket bonuses apply (weapon,
+// helm or shield).
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,15 @@ struct WordPlaces {
     bool bonusKinds[BONUS_KIND_COUNT] = {false, false, false};
 };
 
+// The categories and extra kinds of one base item (or item type).
+struct BaseKind {
+    int32_t mask = 0;
+    int extras = 0;
+};
+BaseKind KindOfType(const std::string& type, const GameData& data);
+BaseKind KindOfBase(const BaseItemData& base, const GameData& data);
+
+// Where the bases that can carry `word` belong.
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data);
 
 // "spears", "spears and daggers", "spears, daggers and orbs".

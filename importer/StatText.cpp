@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "catalogue/RuneWordCatalogue.h"
 #include "importer/BuiltInEnglish.h"
 #include "importer/PaneFit.h"
 
@@ -148,6 +149,7 @@ struct Renderer {
     const StringTable& strings;
     ImportReport& report;
     bool compact;  // the compact wording, for lines too long for the pane
+    int fromLevel; // where per-level stats start: the word's required level
 
     std::string SkillName(int id) const
     {
@@ -155,6 +157,9 @@ struct Renderer {
             if (skill.id == id)
                 return SkillDisplayName(skill, strings);
         }
+        // The tables give no name: an error rather than a line about an
+        // unnamed skill.
+        report.Error("skills.txt: no skill number " + std::to_string(id) + ", which a stat of the word names");
         return "skill " + std::to_string(id);
     }
 
@@ -187,8 +192,9 @@ struct Renderer {
         }
         std::string value;
         if (stat.perLevel) {
-            // Eighths per level: the range over levels 1 to 99, and the rate.
-            value = RangeText(low * 1 / 8, high * 99 / 8);
+            // Eighths per level: the range from the word's own level to 99,
+            // and the rate, so that it reads as growing with the level.
+            value = RangeText(low * fromLevel / 8, high * HIGHEST_LEVEL / 8);
         } else {
             value = RangeText(low, high);
         }
@@ -205,7 +211,7 @@ struct Renderer {
         }
         if (stat.perLevel) {
             const std::string rate = low == high ? Rate(low) : Rate(low) + "-" + Rate(high);
-            return text + (compact ? " (" + rate + "/Clvl)" : " (" + rate + " per Clvl)");
+            return text + " (" + rate + " per level)";
         }
         if (HasSecondText(stat.descFunc) && !stat.str2.empty())
             text += " " + Text(stat.str2, strings, report);
@@ -339,11 +345,12 @@ std::string SkillDisplayName(const SkillData& skill, const StringTable& strings)
     return shown;
 }
 
-std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data, const StringTable& strings,
-                                    ImportReport& report)
+std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const GameData& data,
+                                    const StringTable& strings, ImportReport& report)
 {
-    const Renderer renderer{data, strings, report, false};
-    const Renderer compactRenderer{data, strings, report, true};
+    const int fromLevel = std::max(LOWEST_LEVEL, std::min(level, HIGHEST_LEVEL));
+    const Renderer renderer{data, strings, report, false, fromLevel};
+    const Renderer compactRenderer{data, strings, report, true, fromLevel};
     const std::vector<StatTotal>& totals = sheet.Totals();
     std::vector<bool> shown(totals.size(), false);
     std::vector<StatLine> lines;

@@ -18,9 +18,11 @@ struct StatLine {
     std::string text;  // UTF-8, as the string files give it
 };
 
-// The sheet's lines in the order the game shows them.
-std::vector<StatLine> DescribeStats(const StatSheet& sheet, const GameData& data, const StringTable& strings,
-                                    ImportReport& report);
+// The sheet's lines in the order the game shows them; stats that grow with
+// the character's level show their range from `level` (the word's required
+// level) to the highest.
+std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const GameData& data,
+                                    const StringTable& strings, ImportReport& report);
 
 // The name the game shows for a skill.
 std::string SkillDisplayName(const SkillData& skill, const StringTable& strings);

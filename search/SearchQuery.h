@@ -10,9 +10,6 @@
 constexpr int MATCH_TOTAL = 0;    // every rune of the word is owned
 constexpr int MATCH_PARTIAL = 1;  // at least one rune of the word is owned
 
-constexpr int32_t LOWEST_LEVEL = 1;
-constexpr int32_t HIGHEST_LEVEL = 99;
-
 struct SearchQuery {
     unsigned char selectedRunes[RUNE_COUNT];  // 1 = the player owns the rune
     int32_t typeMask;

@@ -1,7 +1,8 @@
-// libFuzzer target: the input is the game's eight tables and a string file,
+// libFuzzer target: the input is the game's ten tables and a string file,
 // separated by the byte 0x1E (runes, misc, itemtypes, gems, properties,
-// itemstatcost, skills, charstats, then JSON). Aborts when an import that
-// succeeds writes a catalogue the reader would cut, refuse or complain about.
+// itemstatcost, skills, charstats, weapons, armor, then JSON). Aborts when an
+// import that succeeds has errors, writes a catalogue the reader would cut,
+// refuse or complain about, or names a skill the tables do not define.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,15 +39,17 @@ void Require(bool condition, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const char* names[] = {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats"};
+    const char* names[] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
+                           "itemstatcost", "skills", "charstats", "weapons", "armor"};
+    constexpr int TABLES = sizeof names / sizeof names[0];
     std::map<std::string, std::string> tables;
     size_t start = 0;
     std::string json;
-    for (int part = 0; part < 9 && start <= input.size(); ++part) {
+    for (int part = 0; part <= TABLES && start <= input.size(); ++part) {
         size_t end = input.find('\x1E', start);
         if (end == std::string::npos)
             end = input.size();
-        if (part < 8)
+        if (part < TABLES)
             tables[names[part]] = input.substr(start, end - start);
         else
             json = input.substr(start, end - start);
@@ -63,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(report.HasErrors(), "a failed import without an error");
         return 0;
     }
+    Require(!report.HasErrors(), "an import that succeeds with errors");
 
     // Every line ends with CR LF, fits the reader's buffer and reads without
     // a message; there are at most 100 rune words.
@@ -75,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(end != std::string::npos, "a line without CR LF");
         const std::string line = catalogue.substr(lineStart, end - lineStart);
         Require(line.size() <= 997, "a line longer than 997 characters");
+        // A skill the tables lack is shown by number: the importer refuses it.
+        for (size_t at = line.find("skill "); at != std::string::npos; at = line.find("skill ", at + 1))
+            Require(at + 6 >= line.size() || line[at + 6] < '0' || line[at + 6] > '9', "a skill shown by number");
         Require(line.find('\n') == std::string::npos && line.find('\x1A') == std::string::npos &&
                     line.find('\0') == std::string::npos,
                 "a control character inside a line");

@@ -61,7 +61,8 @@ bool Has(const RuneWordEntry* entry, const std::string& line)
 std::map<std::string, std::string> SourceTables()
 {
     std::map<std::string, std::string> tables;
-    for (const char* name : {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats"}) {
+    for (const char* name : {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats",
+                             "weapons", "armor"}) {
         std::string bytes;
         EXPECT_TRUE(ReadWholeFile(SOURCE + "/" + name + ".txt", &bytes)) << name;
         tables[name] = bytes;
@@ -114,6 +115,10 @@ TEST(Importer, LordOfDestructionTablesImportWithTheirOwnStrings)
     EXPECT_TRUE(Has(lod.Find("Spirit"), "Ladder only"));
     EXPECT_EQ(lod.Find("Insight")->itemTypes, IT_POLEARMS | IT_STAVES);
     EXPECT_FALSE(Has(lod.Find("Infinity"), "Also in spears"));
+    // Sockets: no wand takes 5, no claw 5, no mace 6.
+    EXPECT_EQ(lod.Find("Call to Arms")->itemTypes & (IT_WANDS | IT_CLAWS), 0);
+    EXPECT_EQ(lod.Find("Silence")->itemTypes & IT_MACES, 0);
+    EXPECT_TRUE(Has(lod.Find("Silence"), "Also in spears"));
     // LoD's own wording, as its strings give it.
     EXPECT_TRUE(Has(lod.Find("Zephyr"), "Adds 1-50 lightning damage"));
     EXPECT_TRUE(Has(lod.Find("Beast"), "+3 to Werebear"));
@@ -228,6 +233,17 @@ TEST(ImportErrors, NameTheFileLineAndColumn)
         {"itemstatcost", "descpriority", "priority", "itemstatcost.txt:1: no column 'descpriority'"},
         {"runes", "res-cold\t\t30\t30", "res-cold\t\t30\tthirty",
          "runes.txt:2: column T1Max1: 'thirty' is not a whole number"},
+        // A misspelled skill would be a line about skill 0.
+        {"runes", "\tFanaticism\t", "\tFanaticsm\t", "runes.txt:5: column T1Param2: unknown skill 'Fanaticsm'"},
+        {"runes", "\tFanaticism\t", "\t9999\t", "runes.txt:5: column T1Param2: unknown skill '9999'"},
+        // A malformed rune level would be every word's level.
+        {"misc", "Zod Rune\tr33\t69\t69", "Zod Rune\tr33\t69\t69x",
+         "misc.txt:136: column levelreq: the rune's level '69x' is not a whole number"},
+        {"weapons", "\t3\t1\t0\txxx", "\t3\tx\t0\txxx", "weapons.txt:2: column spawnable: 'x' is neither 0 nor 1"},
+        {"weapons", "Hand Axe\taxe\t", "Hand Axe\tnone2\t", "weapons.txt:2: column type: unknown item type 'none2'"},
+        {"itemtypes", "MaxSockets3", "MaxSocks3", "itemtypes.txt:1: no column 'MaxSockets3' (LoD: 'MaxSock40')"},
+        {"itemtypes", "\tshld\t", "\tshlx\t", "column Equiv1: unknown item type 'shlx'"},
+        {"runes", "\t1\t\t\t\t109\tshld", "\tyes\t\t\t\t109\tshld", "runes.txt:2: column complete: 'yes' is neither 0 nor 1"},
     };
     for (const auto& c : cases) {
         std::map<std::string, std::string> tables = SourceTables();
@@ -305,4 +321,26 @@ TEST(ImportErrors, MissingFolderAndBadStringFiles)
     ASSERT_NE(strings.FromFiles("K"), nullptr);
     EXPECT_EQ(*strings.FromFiles("K"), "Text");
     EXPECT_EQ(report.Problems().size(), 2u);
+}
+
+TEST(ImportErrors, ACycleOfItemTypesIsAWarningNotAHang)
+{
+    std::map<std::string, std::string> tables = SourceTables();
+    // Any Armor (armo) made to lie under Helm, which lies under it.
+    Edit(tables["itemtypes"], "Any Armor\tarmo\t\t", "Any Armor\tarmo\thelm\t");
+    const Written written = WriteFrom(tables);
+    EXPECT_TRUE(written.ok);
+    EXPECT_TRUE(written.Says("itemtypes.txt:48: column Equiv1: item type 'armo' lies under itself"));
+}
+
+TEST(ImportErrors, AWordNoBaseCanCarryIsLeftOutWithAWarning)
+{
+    std::map<std::string, std::string> tables = SourceTables();
+    // Helms take at most 3 sockets: Nadir (2 runes) with four more.
+    Edit(tables["runes"], "\tr04\tr03\t\t\t\t\t", "\tr04\tr03\tr01\tr01\tr01\tr01\t");
+    const Written written = WriteFrom(tables);
+    ASSERT_TRUE(written.ok);
+    EXPECT_TRUE(written.Says("no base item can carry 'Nadir' (6 sockets): it is left out of the catalogue"));
+    EXPECT_EQ(written.bytes.find(";Nadir;"), std::string::npos);
+    EXPECT_EQ(LoadBytes(written.bytes).catalogue->Count(), 98);
 }

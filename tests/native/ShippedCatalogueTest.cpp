@@ -66,6 +66,10 @@ std::vector<std::map<std::string, std::string>> ReadTable(const std::string& pat
 // Radius" and "+2 to light radius" both say "to light radius".
 std::string Wording(const std::string& text)
 {
+    // D2R's name of the percent reduction.
+    const std::string physical = "Physical Damage Received Reduced";
+    if (text.find(physical) != std::string::npos)
+        return Wording(text.substr(0, text.find(physical)) + "Damage Reduced" + text.substr(text.find(physical) + physical.size()));
     std::string words;
     for (char c : text) {
         if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '%')
@@ -134,8 +138,12 @@ TEST_F(ShippedCatalogue, WellKnownWordsFieldByField)
         {"Nadir", 13, "NEF TIR ", 1, "Helms"},
         {"Holy Thunder", 24, "ETH RAL ORT TAL ", 0x0800, "Scepters"},
         {"Hysteria", 39, "SHAEL KO ELD ", 2, "Body Armors"},
-        {"Mania", 39, "SHAEL KO ELD ", 0x7FF0, "Axes, Claws, Clubs, Hammers, Maces, Missile Weapons, Polearms, "
-                                            "Scepters, Staves (not Orbs), Swords, Wands"},
+        // Three sockets: no wand takes them.
+        {"Mania", 39, "SHAEL KO ELD ", 0x3FF0, "Axes, Claws, Clubs, Hammers, Maces, Missile Weapons, Polearms, "
+                                            "Scepters, Staves (not Orbs), Swords"},
+        // Six: no claw, club, mace, scepter or wand.
+        {"Breath of the Dying", 69, "VEX HEL EL ELD ZOD ETH ", 0x3690,
+         "Axes, Hammers, Missile Weapons, Polearms, Staves (not Orbs), Swords"},
         {"Ritual", 57, "AMN SHAEL OHM ", 0x2000, "Swords"},
     };
     for (const Case& c : cases) {
@@ -159,7 +167,14 @@ TEST_F(ShippedCatalogue, PropertiesAreTheGameTotals)
         {"Ancients' Pledge", "Cold Resist +43%"},            // 30, all 13
         {"Famine", "Adds 51-250 Lightning Damage"},          // 50-200 and Ort's 1-50
         {"Venom", "+273 Poison Damage over 6 Seconds"},      // poison lengths averaged with Tal's
-        {"Enigma", "+0-74 to Strength (0.75 per Clvl)"},
+        {"Enigma", "+48-74 to Strength (0.75 per level)"},  // from its own level, 65
+        {"Enigma", "65-99% Magic Find (1 per level)"},
+        {"Bulwark", "Physical Damage Received Reduced by 10-15%"},
+        {"Bulwark", "Damage Reduced by 7"},
+        {"Wisdom", "33% Piercing Attack"},
+        {"Breath of the Dying", "Indestructible"},
+        {"Phoenix", "In shields:"},
+        {"Phoenix", "In weapons and spears:"},
         {"Enigma", "Increase Maximum Life 5%"},              // Jah in body armour
         {"Spirit", "In swords:"},
         {"Spirit", "Adds 1-50 Lightning Damage"},            // Ort in swords
@@ -171,6 +186,7 @@ TEST_F(ShippedCatalogue, PropertiesAreTheGameTotals)
         {"Ritual", "Only in daggers (listed under Swords)"},
         {"Ritual", "Reign of the Warlock games only"},
         {"Infinity", "Also in spears"},
+        {"Call to Arms", "Also in spears"},
     };
     for (const auto& c : cases) {
         const RuneWordEntry* entry = FindByName(*loaded->catalogue, c.name);
