@@ -195,6 +195,10 @@ const KeyText COMPACT_STRINGS[] = {
     {"ModStr1x", "%d%% Magic Find"},
     {"ModStr1w", "%d%% Gold Find"},
     {"ModStr6k", "%d%% Finishing Moves Keep Charges"},
+    // D2R's percent reduction, "Physical Damage Received Reduced by N%",
+    // without the word the pane has no room for.
+    {"ModStr2uPercent", "Physical Damage Reduced by %d%%"},
+    {"ModStr2uPercentNegative", "Physical Damage Increased by %d%%"},
 };
 
 const char* const SHORT_CLASS_NAMES[] = {"Amazon", "Sorc", "Necro", "Pala", "Barb", "Druid", "Sin", "Warlock"};

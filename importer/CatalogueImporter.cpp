@@ -203,6 +203,11 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         report.Warning(WhereInTable(file, word.line, "Name",
                                     "the details of '" + name + "' take " + std::to_string(-spare) +
                                         " lines more than the details pane shows"));
+    for (const std::string& line : layout.Lines()) {
+        if (!FitsPaneLine(line))
+            report.Warning(WhereInTable(file, word.line, "Name",
+                                        "a line of '" + name + "' is wider than the details pane: '" + line + "'"));
+    }
     const std::string description = Join(layout.Lines(), ";");
     const size_t shownLength = description.size() + std::count(description.begin(), description.end(), ';');
     if (shownLength > MAX_DESCRIPTION) {

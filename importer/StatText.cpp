@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "catalogue/RuneWordCatalogue.h"
 #include "importer/BuiltInEnglish.h"
@@ -113,18 +112,6 @@ bool HasSecondText(int descFunc)
            descFunc == DESC_FORMAT_PERCENT;
 }
 
-std::string Rate(long long eighths)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", eighths / 8.0);
-    std::string rate = text;
-    while (rate.back() == '0')
-        rate.pop_back();
-    if (rate.back() == '.')
-        rate.pop_back();
-    return rate;
-}
-
 // Replaces every `from` in `text` by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -193,7 +180,7 @@ struct Renderer {
         std::string value;
         if (stat.perLevel) {
             // Eighths per level: the range from the word's own level to 99,
-            // and the rate, so that it reads as growing with the level.
+            // marked "(by level)" so that it reads as growing, not as a roll.
             value = RangeText(low * fromLevel / 8, high * HIGHEST_LEVEL / 8);
         } else {
             value = RangeText(low, high);
@@ -209,10 +196,8 @@ struct Renderer {
             text = HasValuePlace(body) ? FormatGameString(body, {value})
                                        : LaidOut(stat.descFunc, stat.descVal, body, value);
         }
-        if (stat.perLevel) {
-            const std::string rate = low == high ? Rate(low) : Rate(low) + "-" + Rate(high);
-            return text + " (" + rate + " per level)";
-        }
+        if (stat.perLevel)
+            return text + " (by level)";
         if (HasSecondText(stat.descFunc) && !stat.str2.empty())
             text += " " + Text(stat.str2, strings, report);
         return text;

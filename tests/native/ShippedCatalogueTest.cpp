@@ -67,7 +67,7 @@ std::vector<std::map<std::string, std::string>> ReadTable(const std::string& pat
 std::string Wording(const std::string& text)
 {
     // D2R's name of the percent reduction.
-    const std::string physical = "Physical Damage Received Reduced";
+    const std::string physical = "Physical Damage Reduced";
     if (text.find(physical) != std::string::npos)
         return Wording(text.substr(0, text.find(physical)) + "Damage Reduced" + text.substr(text.find(physical) + physical.size()));
     std::string words;
@@ -167,9 +167,9 @@ TEST_F(ShippedCatalogue, PropertiesAreTheGameTotals)
         {"Ancients' Pledge", "Cold Resist +43%"},            // 30, all 13
         {"Famine", "Adds 51-250 Lightning Damage"},          // 50-200 and Ort's 1-50
         {"Venom", "+273 Poison Damage over 6 Seconds"},      // poison lengths averaged with Tal's
-        {"Enigma", "+48-74 to Strength (0.75 per level)"},  // from its own level, 65
-        {"Enigma", "65-99% Magic Find (1 per level)"},
-        {"Bulwark", "Physical Damage Received Reduced by 10-15%"},
+        {"Enigma", "+48-74 to Strength (by level)"},  // from its own level, 65
+        {"Enigma", "65-99% Magic Find (by level)"},
+        {"Bulwark", "Physical Damage Reduced by 10-15%"},
         {"Bulwark", "Damage Reduced by 7"},
         {"Wisdom", "33% Piercing Attack"},
         {"Breath of the Dying", "Indestructible"},
