@@ -123,10 +123,10 @@ void BM_ReadSourceTableBytes(benchmark::State& state)
 void BM_ImportSourceTables(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::string catalogue;
+        ImportedFiles files;
         ImportReport report;
-        ImportCatalogue(SOURCE, {}, &catalogue, report);
-        benchmark::DoNotOptimize(catalogue.data());
+        ImportCatalogue(SOURCE, {}, &files, report);
+        benchmark::DoNotOptimize(files.catalogue.data());
     }
 }
 

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/DecimalText.h"
+#include "catalogue/LetterCase.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -85,12 +88,90 @@ bool CanOpen(const std::string& path)
 
 std::string DefaultCataloguePath()
 {
-    if (CanOpen(CATALOGUE_FILE_NAME))
-        return CATALOGUE_FILE_NAME;
+    return DefaultDataPath(CATALOGUE_FILE_NAME);
+}
+
+std::string DefaultDataPath(const char* fileName)
+{
+    if (CanOpen(fileName))
+        return fileName;
     const std::string folder = ExecutableFolder();
-    if (!folder.empty() && CanOpen(folder + CATALOGUE_FILE_NAME))
-        return folder + CATALOGUE_FILE_NAME;
-    return CATALOGUE_FILE_NAME;
+    if (!folder.empty() && CanOpen(folder + fileName))
+        return folder + fileName;
+    return fileName;
+}
+
+bool LoadCommandBases(const std::string& path, BasesFile* bases)
+{
+    const std::string chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : path;
+    std::FILE* file = std::fopen(chosen.c_str(), "rb");
+    if (!file) {
+        std::fprintf(stderr, "tolvane-cli: the bases file %s cannot be opened\n", chosen.c_str());
+        return false;
+    }
+    std::string bytes;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    *bases = ParseBasesFile(bytes);
+    for (const std::string& problem : bases->problems)
+        std::fprintf(stderr, "tolvane-cli: %s: %s\n", chosen.c_str(), problem.c_str());
+    return true;
+}
+
+namespace {
+
+// Letters to change, add or drop to turn one text into the other.
+size_t EditDistance(const std::string& a, const std::string& b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::vector<std::string> CloseNames(const std::string& wanted, const std::vector<std::string>& candidates)
+{
+    const std::string lower = LowerCase(wanted);
+    const size_t allowed = std::max<size_t>(2, lower.size() / 4);
+    std::vector<std::pair<size_t, std::string>> close;
+    for (const std::string& candidate : candidates) {
+        const std::string name = LowerCase(candidate);
+        size_t distance = EditDistance(lower, name);
+        if (!lower.empty() && name.find(lower) != std::string::npos)
+            distance = std::min(distance, size_t{1});
+        const bool seen = std::any_of(close.begin(), close.end(), [&](const auto& c) { return c.second == candidate; });
+        if (distance <= allowed && !seen)
+            close.push_back({distance, candidate});
+    }
+    std::stable_sort(close.begin(), close.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (size_t i = 0; i < close.size() && i < 5; ++i)
+        names.push_back(close[i].second);
+    return names;
+}
+
+std::string UnknownNameProblem(const std::string& kind, const std::string& name,
+                               const std::vector<std::string>& candidates)
+{
+    std::string problem = "unknown " + kind + " '" + name + "'";
+    const std::vector<std::string> close = CloseNames(name, candidates);
+    for (size_t i = 0; i < close.size(); ++i)
+        problem += (i ? ", " : "; close names: ") + close[i];
+    return problem;
 }
 
 std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)

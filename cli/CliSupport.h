@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "catalogue/BasesFormat.h"
 #include "catalogue/MessageSink.h"
 #include "catalogue/RuneWordCatalogue.h"
 
@@ -34,6 +37,21 @@ int UsageError(const std::string& problem);
 // The catalogue a command reads when no --file is given: d2items.dat in the
 // current folder, or else the one beside the executable.
 std::string DefaultCataloguePath();
+
+// The same for another of the shipped files (d2bases.tsv).
+std::string DefaultDataPath(const char* fileName);
+
+// Loads the bases file `path` (or the default one when empty), telling
+// problems on standard error; false when the file cannot be opened.
+bool LoadCommandBases(const std::string& path, BasesFile* bases);
+
+// The names of `candidates` close to `wanted` in any letter case (a few
+// letters apart, or holding it), closest first, at most five.
+std::vector<std::string> CloseNames(const std::string& wanted, const std::vector<std::string>& candidates);
+
+// "unknown KIND 'NAME'", with the close names when there are any.
+std::string UnknownNameProblem(const std::string& kind, const std::string& name,
+                               const std::vector<std::string>& candidates);
 
 // Loads `path` (or the default catalogue when empty), telling problems on
 // standard error; null when the file cannot be opened.

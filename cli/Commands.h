@@ -33,22 +33,33 @@ struct PlanOptions {
     std::string sockets;
     std::string limit;
     bool cube = false;
+    std::string base;
+    std::string basesFile;
+};
+
+struct BasesOptions {
+    std::string word;
+    std::string basesFile;
+    std::string format;
 };
 
 struct ImportOptions {
     std::string folder;
     std::vector<std::string> stringFiles;
+    std::string basesFile;
 };
 
 CLI::App* AddListCommand(CLI::App& app, ListOptions& options);
 CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options);
 CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options);
 CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options);
+CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options);
 
 int RunListCommand(const ListOptions& options);
 int RunSearchCommand(const SearchOptions& options);
 int RunPlanCommand(const PlanOptions& options);
 int RunImportCommand(const ImportOptions& options);
+int RunBasesCommand(const BasesOptions& options);
 
 // --file and --format, which every command takes.
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format);

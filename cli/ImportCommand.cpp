@@ -12,18 +12,30 @@ CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options)
         ->required();
     command->add_option("--strings", options.stringFiles,
                         "a string file (JSON: key -> text, or D2R's [{Key, enUS}]); may be given again, later wins");
+    command->add_option("--bases", options.basesFile,
+                        "also write the base items that can carry each word to this file (d2bases.tsv)");
     return command;
 }
 
 int RunImportCommand(const ImportOptions& options)
 {
-    std::string catalogue;
+    ImportedFiles files;
     ImportReport report;
-    const bool imported = ImportCatalogue(options.folder, options.stringFiles, &catalogue, report);
+    const bool imported = ImportCatalogue(options.folder, options.stringFiles, &files, report);
     for (const ImportProblem& problem : report.Problems())
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
     if (!imported)
         return EXIT_NO_CATALOGUE;
-    std::fwrite(catalogue.data(), 1, catalogue.size(), stdout);
+    if (!options.basesFile.empty()) {
+        std::FILE* file = std::fopen(options.basesFile.c_str(), "wb");
+        bool written = file && std::fwrite(files.bases.data(), 1, files.bases.size(), file) == files.bases.size();
+        if (file && std::fclose(file) != 0)
+            written = false;
+        if (!written) {
+            std::fprintf(stderr, "tolvane-cli: %s cannot be written\n", options.basesFile.c_str());
+            return EXIT_NO_CATALOGUE;
+        }
+    }
+    std::fwrite(files.catalogue.data(), 1, files.catalogue.size(), stdout);
     return EXIT_OK;
 }

@@ -91,6 +91,7 @@ nlohmann::json JsonStringList(const std::vector<std::string>& items)
 
 void PrintJson(const nlohmann::json& value)
 {
-    std::fputs(value.dump(2).c_str(), stdout);
+    // Texts from files are UTF-8 as far as they go; a broken byte is U+FFFD.
+    std::fputs(value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str(), stdout);
     std::fputc('\n', stdout);
 }

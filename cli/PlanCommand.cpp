@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdio>
+#include <set>
+
+#include "catalogue/LetterCase.h"
 
 #include "catalogue/RuneTables.h"
 #include "cli/CliSupport.h"
@@ -122,6 +125,11 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
     command->add_option("--sockets", options.sockets, "only words of exactly this many runes");
     command->add_flag("--cube", options.cube, "count runes the cube can make from your spare runes");
     command->add_option("--limit", options.limit, "print only the first N rows");
+    command->add_option("--base", options.base,
+                        "only words this base item can carry (Monarch, \"phase blade\"); with --sockets, a base of "
+                        "exactly that many sockets");
+    command->add_option("--bases-file", options.basesFile,
+                        "bases file for --base (default: d2bases.tsv here, else beside the program)");
     return command;
 }
 
@@ -160,6 +168,25 @@ int RunPlanCommand(const PlanOptions& options)
         return EXIT_NO_CATALOGUE;
 
     std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, options.cube);
+    if (!options.base.empty()) {
+        BasesFile bases;
+        if (!LoadCommandBases(options.basesFile, &bases))
+            return EXIT_NO_CATALOGUE;
+        std::set<std::string> words;
+        std::vector<std::string> names;
+        for (const BaseRecord& record : bases.records) {
+            if (EqualIgnoringCase(record.base, options.base))
+                words.insert(record.word);
+            names.push_back(record.base);
+        }
+        if (words.empty())
+            return UsageError(UnknownNameProblem("base", options.base, names));
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const PlanRow& row) {
+                                      return !words.count(Utf8FromWindows1252(catalogue->Entry(row.entryIndex).name));
+                                  }),
+                   rows.end());
+    }
     if (limit >= 0 && rows.size() > static_cast<size_t>(limit))
         rows.resize(static_cast<size_t>(limit));
 

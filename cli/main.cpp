@@ -29,13 +29,15 @@ int main(int argc, char** argv)
     SearchOptions searchOptions;
     PlanOptions planOptions;
     ImportOptions importOptions;
+    BasesOptions basesOptions;
     CLI::App* list = AddListCommand(app, listOptions);
     CLI::App* search = AddSearchCommand(app, searchOptions);
     CLI::App* plan = AddPlanCommand(app, planOptions);
     CLI::App* import = AddImportCommand(app, importOptions);
+    CLI::App* bases = AddBasesCommand(app, basesOptions);
     app.add_subcommand("help", "print this help, or a command's with 'help COMMAND', and exit");
-    app.footer("Exit status: 0 done, 1 catalogue not found (import: tables unreadable), 2 usage error,\n"
-               "3 level range refused.");
+    app.footer("Exit status: 0 done, 1 catalogue or bases file not found (import: tables unreadable or a file\n"
+               "not written), 2 usage error (also an unknown rune word or base), 3 level range refused.");
 
     // "help [COMMAND]" prints the same text as "[COMMAND] --help".
     if (argc >= 2 && std::string(argv[1]) == "help") {
@@ -71,5 +73,7 @@ int main(int argc, char** argv)
         return RunPlanCommand(planOptions);
     if (*import)
         return RunImportCommand(importOptions);
+    if (*bases)
+        return RunBasesCommand(basesOptions);
     return UsageError("no command given");
 }

@@ -7,6 +7,7 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/RuneWordCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueLineReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/BasesFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../search/SearchQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../search/ResultTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRecipes.cpp
@@ -25,6 +26,7 @@ set(TOLVANE_CATALOGUE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/BaseItemTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/SocketRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/BaseRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/FolderImport.cpp
 )

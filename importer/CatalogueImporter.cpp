@@ -5,6 +5,7 @@
 
 #include "catalogue/RuneTables.h"
 #include "catalogue/Windows1252.h"
+#include "importer/BaseRecords.h"
 #include "importer/ItemCategories.h"
 #include "importer/PaneFit.h"
 #include "importer/PaneLayout.h"
@@ -27,6 +28,7 @@ struct CatalogueRow {
     std::string name;
     std::string line;
     int packedLines = 0;
+    std::vector<BaseRecord> bases;
 };
 
 // Texts go into ';'-separated fields: a ';' inside a property or a note
@@ -219,6 +221,7 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
 
     row->level = level;
     row->name = name;
+    row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, data, strings);
     row->packedLines = layout.packedLines;
     row->line = std::to_string(level) + ";" + std::to_string(word.runes.size()) + ";" + runeText +
                 std::to_string(places.mask) + ";" + name + ";" + description;
@@ -263,18 +266,28 @@ std::string WithCrLf(const std::string& text)
     return crlf;
 }
 
-std::string SourceName(std::string folder)
+std::string Utf8SourceName(std::string folder)
 {
     std::replace(folder.begin(), folder.end(), '\\', '/');
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return Windows1252FromUtf8(folder);
+    // One line in either file's header.
+    for (char& c : folder) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return folder;
+}
+
+std::string SourceName(const std::string& folder)
+{
+    return Windows1252FromUtf8(Utf8SourceName(folder));
 }
 
 }  // namespace
 
 bool WriteCatalogue(const GameData& data, const StringTable& strings, const WordNotes& notes,
-                    const std::string& sourceName, std::string* catalogue, ImportReport& report)
+                    const std::string& sourceName, ImportedFiles* files, ImportReport& report)
 {
     if (data.words.size() > MAX_WORDS) {
         report.Error(WhereInTable(data.runesFile, data.words[MAX_WORDS].line, "complete",
@@ -304,9 +317,13 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
         return a.level != b.level ? a.level < b.level : a.name < b.name;
     });
     std::string text = Header(SourceName(sourceName), rows.size());
-    for (const CatalogueRow& row : rows)
+    std::vector<BaseRecord> bases;
+    for (const CatalogueRow& row : rows) {
         text += row.line + "\n";
-    *catalogue = WithCrLf(text);
+        bases.insert(bases.end(), row.bases.begin(), row.bases.end());
+    }
+    files->catalogue = WithCrLf(text);
+    files->bases = BasesFileText(Utf8SourceName(sourceName), static_cast<int>(rows.size()), bases);
     return true;
 }
 

@@ -17,17 +17,24 @@ using WordNotes = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* NOTES_FILE_NAME = "tolvane-notes.txt";
 
+// What an import writes: the catalogue and the bases file, each with CR LF
+// lines.
+struct ImportedFiles {
+    std::string catalogue;
+    std::string bases;
+};
+
 // Reads the tables, the D2R string files (*.json) and the notes in `folder`,
-// then the string files in `stringFiles`, and writes the catalogue's bytes
-// (CR LF lines) into `catalogue`. False when anything could not be read or
-// a rune word cannot be written; `report` holds the errors and warnings.
-bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, std::string* catalogue,
+// then the string files in `stringFiles`, and writes the catalogue's and
+// the bases file's bytes into `files`. False when anything could not be read
+// or a rune word cannot be written; `report` holds the errors and warnings.
+bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, ImportedFiles* files,
                      ImportReport& report);
 
-// The catalogue's bytes from tables already loaded; `sourceName` is what
-// the header names as the source.
+// The catalogue's and the bases file's bytes from tables already loaded;
+// `sourceName` is what their headers name as the source.
 bool WriteCatalogue(const GameData& data, const StringTable& strings, const WordNotes& notes,
-                    const std::string& sourceName, std::string* catalogue, ImportReport& report);
+                    const std::string& sourceName, ImportedFiles* files, ImportReport& report);
 
 // Reads notes from the text of a notes table (columns Name and note).
 WordNotes ParseWordNotes(const std::string& fileName, const std::string& bytes, ImportReport& report);

@@ -3,7 +3,7 @@
 
 #include "importer/CatalogueImporter.h"
 
-bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, std::string* catalogue,
+bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, ImportedFiles* files,
                      ImportReport& report)
 {
     GameData data;
@@ -52,5 +52,5 @@ bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& 
     }
     if (!sound || report.HasErrors())
         return false;
-    return WriteCatalogue(data, strings, notes, folder, catalogue, report);
+    return WriteCatalogue(data, strings, notes, folder, files, report);
 }

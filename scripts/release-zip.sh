@@ -1,6 +1,6 @@
 #!/bin/bash
 # release-zip.sh BUILD_DIR SUFFIX OUT_DIR: zips the built programs of
-# BUILD_DIR with the shipped catalogue, the players' README and the licence
+# BUILD_DIR with the shipped catalogue and bases file, the players' README and the licence
 # into OUT_DIR/Tolvane-VERSION-SUFFIX.zip, and prints the zip's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +13,5 @@ sed "s/@VERSION@/$version/" release/README.txt >"$readme"
 zip="$out/Tolvane-$version-$suffix.zip"
 python3 scripts/make_release_zip.py "$zip" \
     "Tolvane.exe=$build/Tolvane.exe" "tolvane-cli.exe=$build/tolvane-cli.exe" \
-    "d2items.dat=data/d2items.dat" "README.txt=$readme" "LICENSE.txt=LICENSE"
+    "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"

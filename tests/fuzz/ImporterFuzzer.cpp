@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/BasesFormat.h"
 #include "catalogue/CatalogueReader.h"
 #include "importer/CatalogueImporter.h"
 
@@ -61,12 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     StringTable strings;
     if (!json.empty())
         strings.AddJson("strings.json", json, report);
-    std::string catalogue;
-    if (!ParseGameData(tables, game, report) || !WriteCatalogue(game, strings, {}, "fuzz", &catalogue, report)) {
+    ImportedFiles files;
+    if (!ParseGameData(tables, game, report) || !WriteCatalogue(game, strings, {}, "fuzz", &files, report)) {
         Require(report.HasErrors(), "a failed import without an error");
         return 0;
     }
     Require(!report.HasErrors(), "an import that succeeds with errors");
+    const std::string& catalogue = files.catalogue;
+
+    // The bases file reads back whole.
+    const BasesFile bases = ParseBasesFile(files.bases);
+    if (!bases.problems.empty())
+        std::fprintf(stderr, "bases file: %s\n", bases.problems[0].c_str());
+    Require(bases.problems.empty(), "a bases file that does not read back");
 
     // Every line ends with CR LF, fits the reader's buffer and reads without
     // a message; there are at most 100 rune words.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -30,7 +31,7 @@ std::string ReadAll(const std::string& path)
 // Runs the companion in `folder` (the test's own when empty).
 CliRun RunCliIn(const std::string& folder, const std::string& arguments)
 {
-    const std::string errPath = ::testing::TempDir() + "tolvane_cli_stderr.txt";
+    const std::string errPath = UniqueTempPath("tolvane_cli_stderr") + ".txt";
     const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + std::string(TOLVANE_CLI) + " " +
                                 arguments + " 2>" + errPath;
     CliRun run;
@@ -42,6 +43,7 @@ CliRun RunCliIn(const std::string& folder, const std::string& arguments)
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadAll(errPath);
+    std::remove(errPath.c_str());
     return run;
 }
 
@@ -135,7 +137,7 @@ TEST(CliList, HostileFiles)
 {
     for (const HostileFile& hostile : HostileFiles()) {
         SCOPED_TRACE(hostile.name);
-        const std::string path = ::testing::TempDir() + "hostile-d2items.dat";
+        const std::string path = UniqueTempPath("hostile-d2items") + ".dat";
         if (hostile.kind == HostileFile::DIRECTORY) {
             mkdir(path.c_str(), 0700);
         } else {
@@ -277,7 +279,7 @@ TEST(CliFormats, HelpAndVersionGoToStandardOutput)
 
 TEST(CliCatalogue, DefaultIsTheCurrentFolderThenBesideTheProgram)
 {
-    const std::string folder = ::testing::TempDir() + "tolvane-cli-cwd";
+    const std::string folder = UniqueTempPath("tolvane-cli-cwd");
     mkdir(folder.c_str(), 0700);
     std::remove((folder + "/d2items.dat").c_str());
     // No catalogue here: the one the build put beside the program is read.
@@ -323,4 +325,71 @@ TEST(CliUsage, OneRuleForAMissingValueInEveryCommand)
         EXPECT_EQ(run.status, 2) << command;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "tolvane-cli: --file: 1 required TEXT missing") << command;
     }
+}
+
+TEST(CliBases, BasesOfAWordOneRowEach)
+{
+    const CliRun spirit = RunCli("bases spirit --format tsv");
+    EXPECT_EQ(spirit.status, 0) << spirit.err;
+    EXPECT_EQ(spirit.err, "");
+    std::istringstream lines(spirit.out);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line); ++rows)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 7) << line;
+    EXPECT_GT(rows, 40);
+    EXPECT_NE(spirit.out.find("\nCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\n"), std::string::npos);
+    EXPECT_NE(("\n" + spirit.out).find("\nMonarch\tShields\telite\t4\t41\t54\t156\t0\n"), std::string::npos);
+    EXPECT_EQ(spirit.out.find("Wand"), std::string::npos);
+
+    const CliRun table = RunCli("bases \"CALL TO ARMS\" --format table");
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out.rfind("Call to Arms: 5 runes, ", 0), 0u) << table.out;
+    const CliRun json = RunCli("bases Enigma --format json");
+    EXPECT_NE(json.out.find("\"base\": \"Mage Plate\""), std::string::npos);
+}
+
+TEST(CliBases, UnknownNamesAndMissingFiles)
+{
+    const CliRun typo = RunCli("bases Spirt");
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_EQ(typo.out, "");
+    EXPECT_EQ(typo.err.substr(0, typo.err.find('\n')), "tolvane-cli: unknown rune word 'Spirt'; close names: Spirit");
+    const CliRun missing = RunCli("bases Spirit --bases-file /nonexistent/d2bases.tsv");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("/nonexistent/d2bases.tsv cannot be opened"), std::string::npos);
+    EXPECT_EQ(RunCli("bases").status, 2);
+}
+
+TEST(CliPlan, OnlyTheWordsABaseCanCarry)
+{
+    const CliRun monarch = RunCli("plan --base monarch --sockets 4 --format tsv");
+    EXPECT_EQ(monarch.status, 0) << monarch.err;
+    EXPECT_EQ(monarch.out,
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tTAL THUL ORT AMN\t\t\n"
+              "65\tVEX VEX LO JAH\tPhoenix\tmissing\tVEX VEX LO JAH\t\t\n");
+    // Without --sockets: every word a Monarch can carry, of 2 to 4 runes.
+    const CliRun any = RunCli("plan --base Monarch --format tsv");
+    EXPECT_NE(any.out.find("\tRhyme\t"), std::string::npos);
+    EXPECT_EQ(any.out.find("\tEnigma\t"), std::string::npos);
+
+    const CliRun unknown = RunCli("plan --base monarc");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "tolvane-cli: unknown base 'monarc'; close names: Monarch");
+}
+
+TEST(CliImport, WritesTheBasesFileWhereAsked)
+{
+    const std::string tables = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/d2r-2.6";
+    const std::string bases = UniqueTempPath("tolvane_bases") + ".tsv";
+    const CliRun run = RunCli("import " + tables + " --bases " + bases);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string written = ReadAll(bases);
+    EXPECT_EQ(written.rfind("# Tolvane base items: ", 0), 0u);
+    EXPECT_NE(written.find("\r\nSpirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t"), std::string::npos);
+    std::remove(bases.c_str());
+
+    const CliRun unwritable = RunCli("import " + tables + " --bases /nonexistent/d2bases.tsv");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.out, "");
+    EXPECT_NE(unwritable.err.find("/nonexistent/d2bases.tsv cannot be written"), std::string::npos);
 }

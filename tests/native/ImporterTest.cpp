@@ -23,6 +23,7 @@ const std::string LOD_STRINGS = TABLES + "strings-eng-2.4.json";
 struct Imported {
     bool ok = false;
     std::string bytes;
+    std::string bases;
     ImportReport report;
     LoadResult loaded;
 
@@ -46,7 +47,10 @@ struct Imported {
 Imported ImportFolder(const std::string& folder, const std::vector<std::string>& strings = {})
 {
     Imported imported;
-    imported.ok = ImportCatalogue(folder, strings, &imported.bytes, imported.report);
+    ImportedFiles files;
+    imported.ok = ImportCatalogue(folder, strings, &files, imported.report);
+    imported.bytes = files.catalogue;
+    imported.bases = files.bases;
     imported.loaded = LoadBytes(imported.bytes);
     return imported;
 }
@@ -95,8 +99,10 @@ Written WriteFrom(const std::map<std::string, std::string>& tables, const String
 {
     Written written;
     GameData data;
+    ImportedFiles files;
     written.ok = ParseGameData(tables, data, written.report) &&
-                 WriteCatalogue(data, strings, {}, "tables", &written.bytes, written.report);
+                 WriteCatalogue(data, strings, {}, "tables", &files, written.report);
+    written.bytes = files.catalogue;
     return written;
 }
 
@@ -176,7 +182,7 @@ TEST(GameTables, ColumnsByNameInEitherLineEndingWithOrWithoutAMark)
 
 TEST(GameTables, FileNamesInAnyLetterCase)
 {
-    const std::string folder = ::testing::TempDir() + "tolvane-tables-case";
+    const std::string folder = UniqueTempPath("tolvane-tables-case");
     std::filesystem::create_directories(folder);
     {
         std::FILE* file = std::fopen((folder + "/RUNES.TXT").c_str(), "wb");
@@ -190,7 +196,7 @@ TEST(GameTables, FileNamesInAnyLetterCase)
     EXPECT_FALSE(table.Load(folder, "skills", report));
     ASSERT_EQ(report.Problems().size(), 1u);
     EXPECT_NE(report.Problems()[0].text.find("no skills.txt"), std::string::npos);
-    std::remove((folder + "/RUNES.TXT").c_str());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameStrings, PlacesOfValuesAreFilledInOrder)

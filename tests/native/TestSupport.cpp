@@ -6,10 +6,26 @@
 
 #include <gtest/gtest.h>
 
-TempFile::TempFile(const std::string& bytes)
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+std::string UniqueTempPath(const std::string& stem)
 {
     static std::atomic<int> serial{0};
-    m_path = ::testing::TempDir() + "tolvane_fixture_" + std::to_string(serial++) + ".dat";
+#ifdef _WIN32
+    const int process = _getpid();
+#else
+    const int process = getpid();
+#endif
+    return ::testing::TempDir() + stem + "_" + std::to_string(process) + "_" + std::to_string(serial++);
+}
+
+TempFile::TempFile(const std::string& bytes)
+{
+    m_path = UniqueTempPath("tolvane_fixture") + ".dat";
     std::FILE* file = std::fopen(m_path.c_str(), "wb");
     if (file) {
         std::fwrite(bytes.data(), 1, bytes.size(), file);

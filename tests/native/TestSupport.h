@@ -16,6 +16,10 @@ public:
     std::vector<std::string> messages;
 };
 
+// A path in the test's temporary folder that no other test run on this
+// machine uses at the same time: `stem`, the process number and a serial.
+std::string UniqueTempPath(const std::string& stem);
+
 // A file in the test's temporary folder holding exactly `bytes`; removed when
 // the object goes.
 class TempFile {

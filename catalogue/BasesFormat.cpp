@@ -1,0 +1,149 @@
+#include "catalogue/BasesFormat.h"
+
+#include "catalogue/DecimalText.h"
+#include "catalogue/RuneTables.h"
+
+const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",    "runes",     "base",  "kind",     "tier",
+                                                       "sockets", "itemLevel", "level", "strength", "dexterity"};
+const char* const EXTRA_KIND_NAMES[EXTRA_KIND_COUNT] = {"Spears", "Daggers", "Orbs"};
+const char* const TIER_NAMES[3] = {"normal", "exceptional", "elite"};
+
+namespace {
+
+// No socket count, item level or requirement of the game comes near this.
+constexpr int64_t MAX_BASE_NUMBER = 9999;
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+bool ParseField(const std::string& text, int low, int* value)
+{
+    int64_t parsed = 0;
+    if (!ParseWholeDecimal(text, low, MAX_BASE_NUMBER, &parsed) || text[0] == '+' || text[0] == '-')
+        return false;
+    *value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+int KindOrder(const std::string& kind)
+{
+    for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
+        if (kind == ITEM_TYPE_TABLE[i].textName)
+            return i;
+    }
+    for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
+        if (kind == EXTRA_KIND_NAMES[i])
+            return ITEM_TYPE_COUNT + i;
+    }
+    return -1;
+}
+
+std::string BasesHeaderLine()
+{
+    std::string line;
+    for (int i = 0; i < BASES_COLUMN_COUNT; ++i)
+        line += (i ? "\t" : "") + std::string(BASES_COLUMNS[i]);
+    return line;
+}
+
+std::string FormatBaseRecord(const BaseRecord& record)
+{
+    // Texts never break a record: TAB, CR and LF in a name become blanks.
+    auto field = [](std::string text) {
+        for (char& c : text) {
+            if (c == '\t' || c == '\r' || c == '\n')
+                c = ' ';
+        }
+        return text;
+    };
+    return field(record.word) + "\t" + std::to_string(record.runes) + "\t" + field(record.base) + "\t" + field(record.kind) + "\t" +
+           field(record.tier) + "\t" + std::to_string(record.sockets) + "\t" + std::to_string(record.itemLevel) + "\t" +
+           std::to_string(record.level) + "\t" + std::to_string(record.strength) + "\t" +
+           std::to_string(record.dexterity);
+}
+
+BasesFile ParseBasesFile(const std::string& bytes)
+{
+    BasesFile file;
+    bool headerSeen = false;
+    size_t start = 0;
+    int lineNumber = 0;
+    // A UTF-8 byte-order mark before the first line is no part of it.
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        start = 3;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (!headerSeen) {
+            if (line != BasesHeaderLine()) {
+                file.problems.push_back(where + "the header is not '" + BasesHeaderLine() + "'");
+                return file;
+            }
+            headerSeen = true;
+            continue;
+        }
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (fields.size() != BASES_COLUMN_COUNT) {
+            file.problems.push_back(where + std::to_string(fields.size()) + " fields instead of " +
+                                    std::to_string(BASES_COLUMN_COUNT));
+            continue;
+        }
+        BaseRecord record;
+        record.word = fields[0];
+        record.base = fields[2];
+        record.kind = fields[3];
+        record.tier = fields[4];
+        int* numbers[] = {&record.runes, &record.sockets, &record.itemLevel, &record.level, &record.strength,
+                          &record.dexterity};
+        const int columns[] = {1, 5, 6, 7, 8, 9};
+        bool sound = true;
+        for (int i = 0; i < 6 && sound; ++i) {
+            // A word needs one socket at least, and so does its item level.
+            const int low = i < 3 ? 1 : 0;
+            if (!ParseField(fields[columns[i]], low, numbers[i])) {
+                file.problems.push_back(where + BASES_COLUMNS[columns[i]] + " '" + fields[columns[i]] +
+                                        "' is not a whole number from " + std::to_string(low) + " to " +
+                                        std::to_string(MAX_BASE_NUMBER));
+                sound = false;
+            }
+        }
+        if (sound && (record.word.empty() || record.base.empty())) {
+            file.problems.push_back(where + "a record without a word or a base");
+            sound = false;
+        }
+        if (sound && KindOrder(record.kind) < 0) {
+            file.problems.push_back(where + "unknown kind '" + record.kind + "'");
+            sound = false;
+        }
+        if (sound && record.tier != TIER_NAMES[0] && record.tier != TIER_NAMES[1] && record.tier != TIER_NAMES[2]) {
+            file.problems.push_back(where + "unknown tier '" + record.tier + "'");
+            sound = false;
+        }
+        if (sound)
+            file.records.push_back(record);
+    }
+    if (!headerSeen)
+        file.problems.push_back("no header line '" + BasesHeaderLine() + "'");
+    return file;
+}

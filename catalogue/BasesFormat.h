@@ -1,0 +1,62 @@
+#pragma once
+// The bases file, "d2bases.tsv", written by the importer beside the
+// catalogue: the base items that can carry each rune word. UTF-8 text, CR LF
+// or LF, lines starting with '#' are comments, then a header line naming the
+// columns and one TAB-separated record per word and base:
+//
+//   word  runes  base  kind  tier  sockets  itemLevel  level  strength  dexterity
+//
+// word: the rune word's name, as in the catalogue; runes: its rune count,
+// the sockets it needs. base: the base item's name as the game shows it;
+// kind: its catalogue category ("Swords", "Paladin shields") or "Spears",
+// "Daggers", "Orbs"; tier: normal, exceptional or elite; sockets: the most
+// sockets the base can have; itemLevel: the lowest item level at which it can
+// have the word's sockets; level, strength, dexterity: the base's own
+// requirements (0 for none). A word's records run by kind (in catalogue
+// order, then spears, daggers, orbs), then by level, then by name.
+
+#include <string>
+#include <vector>
+
+constexpr const char* BASES_FILE_NAME = "d2bases.tsv";
+constexpr int BASES_COLUMN_COUNT = 10;
+extern const char* const BASES_COLUMNS[BASES_COLUMN_COUNT];
+
+// The kinds outside the catalogue's categories, after them in order.
+constexpr int EXTRA_KIND_COUNT = 3;
+extern const char* const EXTRA_KIND_NAMES[EXTRA_KIND_COUNT];  // Spears, Daggers, Orbs
+
+extern const char* const TIER_NAMES[3];  // normal, exceptional, elite
+
+struct BaseRecord {
+    std::string word;
+    int runes = 0;
+    std::string base;
+    std::string kind;
+    std::string tier;
+    int sockets = 0;
+    int itemLevel = 0;
+    int level = 0;
+    int strength = 0;
+    int dexterity = 0;
+};
+
+// Where `kind` stands in the order of kinds: the catalogue's categories,
+// then spears, daggers and orbs; -1 for no kind.
+int KindOrder(const std::string& kind);
+
+// The header line, without its line break.
+std::string BasesHeaderLine();
+// One record's line, without its line break.
+std::string FormatBaseRecord(const BaseRecord& record);
+
+struct BasesFile {
+    std::vector<BaseRecord> records;  // in file order
+    std::vector<std::string> problems;  // "line N: ..." for each line refused
+};
+
+// Reads the bytes of a bases file. Comment and empty lines are skipped; the
+// first other line must be the header; a record with a wrong number of
+// fields, a number out of range, an unknown kind or tier, or an empty name
+// is left out with a problem.
+BasesFile ParseBasesFile(const std::string& bytes);

@@ -1,0 +1,74 @@
+#include <cstdio>
+
+#include "catalogue/LetterCase.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
+
+CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options)
+{
+    CLI::App* command =
+        app.add_subcommand("bases", "The base items that can carry the rune word NAME, with the item level each needs");
+    command->add_option("NAME", options.word, "the rune word, in any letter case (Spirit, \"call to arms\")")
+        ->required();
+    command->add_option("--bases-file", options.basesFile,
+                        "bases file to read (default: d2bases.tsv here, else beside the program)");
+    command->add_option("--format", options.format, "table, tsv or json (default: table on a terminal, tsv otherwise)")
+        ->check(CLI::IsMember(OutputFormatNames()));
+    return command;
+}
+
+int RunBasesCommand(const BasesOptions& options)
+{
+    BasesFile file;
+    if (!LoadCommandBases(options.basesFile, &file))
+        return EXIT_NO_CATALOGUE;
+    std::vector<const BaseRecord*> records;
+    std::vector<std::string> words;
+    for (const BaseRecord& record : file.records) {
+        if (EqualIgnoringCase(record.word, options.word))
+            records.push_back(&record);
+        if (words.empty() || words.back() != record.word)
+            words.push_back(record.word);
+    }
+    if (records.empty())
+        return UsageError(UnknownNameProblem("rune word", options.word, words));
+
+    switch (ResolveOutputFormat(options.format)) {
+    case OutputFormat::Tsv:
+        for (const BaseRecord* record : records) {
+            std::printf("%s\t%s\t%s\t%d\t%d\t%d\t%d\t%d\n", EscapeText(record->base.c_str()).c_str(),
+                        EscapeText(record->kind.c_str()).c_str(), record->tier.c_str(), record->sockets,
+                        record->itemLevel, record->level, record->strength, record->dexterity);
+        }
+        break;
+    case OutputFormat::Table: {
+        std::vector<std::vector<std::string>> rows;
+        for (const BaseRecord* record : records) {
+            rows.push_back({record->base, record->kind, record->tier, std::to_string(record->sockets),
+                            std::to_string(record->itemLevel), std::to_string(record->level),
+                            std::to_string(record->strength), std::to_string(record->dexterity)});
+        }
+        std::printf("%s: %d runes, %zu bases\n", records[0]->word.c_str(), records[0]->runes, records.size());
+        std::fputs(FormatTable({"Base", "Kind", "Tier", "Sockets", "Item level", "Clvl", "Str", "Dex"}, rows).c_str(),
+                   stdout);
+        break;
+    }
+    case OutputFormat::Json: {
+        nlohmann::json bases = nlohmann::json::array();
+        for (const BaseRecord* record : records) {
+            bases.push_back({{"base", record->base},
+                             {"kind", record->kind},
+                             {"tier", record->tier},
+                             {"sockets", record->sockets},
+                             {"itemLevel", record->itemLevel},
+                             {"level", record->level},
+                             {"strength", record->strength},
+                             {"dexterity", record->dexterity}});
+        }
+        PrintJson({{"word", records[0]->word}, {"runes", records[0]->runes}, {"bases", bases}});
+        break;
+    }
+    }
+    return EXIT_OK;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The bases file's records of a rune word: every base item the socket rule
+// lets carry it, named as the game shows it, in the file's order; and the
+// file's text.
+
+#include <string>
+#include <vector>
+
+#include "catalogue/BasesFormat.h"
+#include "importer/GameData.h"
+#include "importer/StringTable.h"
+
+// `name` is the word's name as the catalogue gives it, in UTF-8.
+std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name, const GameData& data,
+                                          const StringTable& strings);
+
+// The whole file: a comment header naming `sourceName`, the header line and
+// the records, with CR LF line breaks.
+std::string BasesFileText(const std::string& sourceName, int wordCount, const std::vector<BaseRecord>& records);
