@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/BasesFormat.h"
 #include "catalogue/CatalogueReader.h"
 #include "importer/CatalogueImporter.h"
 #include "importer/GameTable.h"
@@ -21,6 +22,7 @@
 namespace {
 
 const std::string SHIPPED = std::string(TOLVANE_SOURCE_DIR) + "/data/d2items.dat";
+const std::string BASES = std::string(TOLVANE_SOURCE_DIR) + "/data/d2bases.tsv";
 
 class SilentSink : public MessageSink {
 public:
@@ -47,6 +49,39 @@ void BM_LoadCatalogue(benchmark::State& state)
     for (auto _ : state) {
         LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
         benchmark::DoNotOptimize(catalogue->Count());
+    }
+}
+
+// The whole file, read as the companion reads it.
+std::string ReadBytes(const std::string& path)
+{
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
+}
+
+// What one `bases NAME` does before printing: read and parse the whole bases
+// file, then pick the word's records; the words taken in turn, all 99.
+void BM_BasesOfEachWord(benchmark::State& state)
+{
+    std::vector<std::string> words;
+    for (const BaseRecord& record : ParseBasesFile(ReadBytes(BASES)).records) {
+        if (words.empty() || words.back() != record.word)
+            words.push_back(record.word);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const BasesFile bases = ParseBasesFile(ReadBytes(BASES));
+        const std::string& word = words[next++ % words.size()];
+        size_t found = 0;
+        for (const BaseRecord& record : bases.records)
+            found += record.word == word;
+        benchmark::DoNotOptimize(found);
     }
 }
 
@@ -132,6 +167,7 @@ void BM_ImportSourceTables(benchmark::State& state)
 
 BENCHMARK(BM_ReadFileBytes);
 BENCHMARK(BM_LoadCatalogue);
+BENCHMARK(BM_BasesOfEachWord);
 BENCHMARK(BM_SearchEverythingTicked)->Arg(MATCH_TOTAL)->Arg(MATCH_PARTIAL);
 BENCHMARK(BM_PlanCubeEverythingTwice);
 BENCHMARK(BM_SearchSameFilters);
@@ -162,6 +198,10 @@ int main(int argc, char** argv)
     if (read > 0 && load > 0)
         std::printf("\nloading the catalogue: %.1f us; reading its bytes: %.1f us; ratio %.2f\n", load / 1000,
                     read / 1000, load / read);
+    const double bases = reporter.nanoseconds["BM_BasesOfEachWord"];
+    if (bases > 0 && load > 0)
+        std::printf("bases NAME, each shipped word in turn: %.1f us; list (loading the catalogue): %.1f us; ratio %.2f\n",
+                    bases / 1000, load / 1000, bases / load);
     const double plan = reporter.nanoseconds["BM_PlanCubeEverythingTwice"];
     const double search = reporter.nanoseconds["BM_SearchSameFilters"];
     if (plan > 0 && search > 0)

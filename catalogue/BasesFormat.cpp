@@ -1,5 +1,7 @@
 #include "catalogue/BasesFormat.h"
 
+#include <algorithm>
+
 #include "catalogue/DecimalText.h"
 #include "catalogue/RuneTables.h"
 
@@ -13,17 +15,20 @@ namespace {
 // No socket count, item level or requirement of the game comes near this.
 constexpr int64_t MAX_BASE_NUMBER = 9999;
 
-std::vector<std::string> SplitTabs(const std::string& line)
+// The TAB-separated fields of a line, reusing `fields`' strings.
+void SplitTabs(const std::string& line, std::vector<std::string>& fields)
 {
-    std::vector<std::string> fields;
-    size_t start = 0;
+    size_t count = 0, start = 0;
     for (;;) {
         const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (fields.size() <= count)
+            fields.emplace_back();
+        fields[count++].assign(line, start, tab == std::string::npos ? std::string::npos : tab - start);
         if (tab == std::string::npos)
-            return fields;
+            break;
         start = tab + 1;
     }
+    fields.resize(count);
 }
 
 bool ParseField(const std::string& text, int low, int* value)
@@ -77,9 +82,13 @@ std::string FormatBaseRecord(const BaseRecord& record)
 BasesFile ParseBasesFile(const std::string& bytes)
 {
     BasesFile file;
+    const std::string header = BasesHeaderLine();
     bool headerSeen = false;
     size_t start = 0;
     int lineNumber = 0;
+    std::string line;
+    std::vector<std::string> fields;
+    file.records.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     // A UTF-8 byte-order mark before the first line is no part of it.
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;
@@ -87,25 +96,25 @@ BasesFile ParseBasesFile(const std::string& bytes)
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos)
             end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
+        line.assign(bytes, start, end - start);
         start = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const auto where = [lineNumber]() { return "line " + std::to_string(lineNumber) + ": "; };
         if (!headerSeen) {
-            if (line != BasesHeaderLine()) {
-                file.problems.push_back(where + "the header is not '" + BasesHeaderLine() + "'");
+            if (line != header) {
+                file.problems.push_back(where() + "the header is not '" + BasesHeaderLine() + "'");
                 return file;
             }
             headerSeen = true;
             continue;
         }
-        const std::vector<std::string> fields = SplitTabs(line);
+        SplitTabs(line, fields);
         if (fields.size() != BASES_COLUMN_COUNT) {
-            file.problems.push_back(where + std::to_string(fields.size()) + " fields instead of " +
+            file.problems.push_back(where() + std::to_string(fields.size()) + " fields instead of " +
                                     std::to_string(BASES_COLUMN_COUNT));
             continue;
         }
@@ -122,26 +131,26 @@ BasesFile ParseBasesFile(const std::string& bytes)
             // A word needs one socket at least, and so does its item level.
             const int low = i < 3 ? 1 : 0;
             if (!ParseField(fields[columns[i]], low, numbers[i])) {
-                file.problems.push_back(where + BASES_COLUMNS[columns[i]] + " '" + fields[columns[i]] +
+                file.problems.push_back(where() + BASES_COLUMNS[columns[i]] + " '" + fields[columns[i]] +
                                         "' is not a whole number from " + std::to_string(low) + " to " +
                                         std::to_string(MAX_BASE_NUMBER));
                 sound = false;
             }
         }
         if (sound && (record.word.empty() || record.base.empty())) {
-            file.problems.push_back(where + "a record without a word or a base");
+            file.problems.push_back(where() + "a record without a word or a base");
             sound = false;
         }
         if (sound && KindOrder(record.kind) < 0) {
-            file.problems.push_back(where + "unknown kind '" + record.kind + "'");
+            file.problems.push_back(where() + "unknown kind '" + record.kind + "'");
             sound = false;
         }
         if (sound && record.tier != TIER_NAMES[0] && record.tier != TIER_NAMES[1] && record.tier != TIER_NAMES[2]) {
-            file.problems.push_back(where + "unknown tier '" + record.tier + "'");
+            file.problems.push_back(where() + "unknown tier '" + record.tier + "'");
             sound = false;
         }
         if (sound)
-            file.records.push_back(record);
+            file.records.push_back(std::move(record));
     }
     if (!headerSeen)
         file.problems.push_back("no header line '" + BasesHeaderLine() + "'");

@@ -13,7 +13,9 @@ mkdir -p "$build/findings"
 
 # Seeds: the catalogue fuzzer reads whole files; the planner fuzzer a --have
 # list on the first line and catalogue lines after it.
-mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer"
+mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer" "$build/corpus/bases"
+cp data/d2bases.tsv "$build/corpus/bases/"
+head -c 4000 data/d2bases.tsv >"$build/corpus/bases/short"
 cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
 { echo "ber:3,jah,TAL:12,ral:6,ort:4"; cat data/d2items.dat; } >"$build/corpus/planner/hoard"
 { echo "all:2"; cat data/d2items.dat; } >"$build/corpus/planner/all-twice"
@@ -38,9 +40,10 @@ run() {
         -artifact_prefix="$build/findings/$fuzzer-" -print_final_stats=1 2>&1 |
         grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|==|SUMMARY|invariant|Done)' || true
 }
-run catalogue_fuzzer $((seconds / 3))
-run planner_fuzzer $((seconds / 3))
-run importer_fuzzer $((seconds - 2 * (seconds / 3)))
+run catalogue_fuzzer $((seconds / 4))
+run planner_fuzzer $((seconds / 4))
+run bases_fuzzer $((seconds / 4))
+run importer_fuzzer $((seconds - 3 * (seconds / 4)))
 
 # libFuzzer's status is lost in the pipe: a finding leaves a file behind.
 if ls "$build/findings/"* >/dev/null 2>&1; then

@@ -37,7 +37,7 @@ if(TOLVANE_RUN_TESTS)
 endif()
 
 # The companion built for Windows, run under Wine: the planner's rows, the
-# catalogue found beside the program, and the version.
+# catalogue and the bases file found beside the program, and the version.
 if(TOLVANE_RUN_TESTS)
   add_test(NAME cli_windows_plan
            COMMAND tolvane-cli plan --file ${FIXTURES_DIR}/mixed.dat --have nef,TIR,tal,thul:4,ort --cube --format tsv)
@@ -47,6 +47,10 @@ if(TOLVANE_RUN_TESTS)
   set_tests_properties(cli_windows_default_catalogue PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
     PASS_REGULAR_EXPRESSION "65\tJAH ITH BER\tEnigma\tready\t\t\t\n")
+  add_test(NAME cli_windows_bases COMMAND tolvane-cli bases spirit --format tsv)
+  set_tests_properties(cli_windows_bases PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
+    PASS_REGULAR_EXPRESSION "\nCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\n")
   add_test(NAME cli_windows_version COMMAND tolvane-cli --version)
   set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^${PROJECT_VERSION}\n")
 endif()

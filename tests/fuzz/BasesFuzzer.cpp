@@ -1,0 +1,45 @@
+// libFuzzer target: the input is a bases file. Aborts when a record the
+// reader accepts does not come back the same through the writer and the
+// reader, or when a refused line gives no problem.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "catalogue/BasesFormat.h"
+
+namespace {
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const BasesFile file = ParseBasesFile(input);
+    Require(!file.records.empty() || !file.problems.empty() || input.find('\t') == std::string::npos ||
+                input.find(BasesHeaderLine()) != std::string::npos,
+            "nothing read and nothing said");
+    std::string written = BasesHeaderLine() + "\r\n";
+    for (const BaseRecord& record : file.records) {
+        Require(!record.word.empty() && !record.base.empty(), "a record without a name");
+        Require(KindOrder(record.kind) >= 0, "a record of no kind");
+        Require(record.runes >= 1 && record.sockets >= 1 && record.itemLevel >= 1, "a record needing no socket");
+        written += FormatBaseRecord(record) + "\r\n";
+    }
+    const BasesFile again = ParseBasesFile(written);
+    Require(again.problems.empty(), "a written record the reader refuses");
+    Require(again.records.size() == file.records.size(), "records lost on the way back");
+    for (size_t i = 0; i < again.records.size(); ++i)
+        Require(FormatBaseRecord(again.records[i]) == FormatBaseRecord(file.records[i]), "a record changed");
+    return 0;
+}
