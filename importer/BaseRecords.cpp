@@ -30,7 +30,8 @@ std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::st
                                           const StringTable& strings)
 {
     const int sockets = static_cast<int>(word.runes.size());
-    std::vector<BaseRecord> records;
+    // Each with its kind's place in the order, worked out once.
+    std::vector<std::pair<int, BaseRecord>> ordered;
     for (const BaseItemData* base : BasesOfWord(word, data)) {
         BaseRecord record;
         record.word = name;
@@ -45,15 +46,18 @@ std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::st
         record.level = base->levelReq;
         record.strength = base->strength;
         record.dexterity = base->dexterity;
-        records.push_back(record);
+        ordered.emplace_back(KindOrder(record.kind), std::move(record));
     }
-    std::stable_sort(records.begin(), records.end(), [](const BaseRecord& a, const BaseRecord& b) {
-        if (KindOrder(a.kind) != KindOrder(b.kind))
-            return KindOrder(a.kind) < KindOrder(b.kind);
-        if (a.level != b.level)
-            return a.level < b.level;
-        return a.base < b.base;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second.level != b.second.level)
+            return a.second.level < b.second.level;
+        return a.second.base < b.second.base;
     });
+    std::vector<BaseRecord> records;
+    for (auto& entry : ordered)
+        records.push_back(std::move(entry.second));
     return records;
 }
 

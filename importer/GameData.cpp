@@ -6,6 +6,7 @@
 #include "catalogue/RuneTables.h"
 #include "importer/BaseItemTables.h"
 #include "importer/BuiltInEnglish.h"
+#include "importer/ItemCategories.h"
 #include "importer/TableReader.h"
 
 namespace {
@@ -507,6 +508,7 @@ bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, Impor
     sound = LoadBaseItems(tables[ARMOR], data, report) && sound;
     if (!sound)
         return false;
+    IndexBaseKinds(data);
     sound = LoadRuneWords(tables[RUNES], tables[MISC], data, report);
     sound = LoadRuneBonuses(tables[GEMS], data, report) && sound;
     return sound && !report.HasErrors();

@@ -104,6 +104,10 @@ struct BaseItemData {
     bool spawns = true;   // spawnable and not a quest item
     std::string file;
     int line = 0;
+    // Its catalogue categories and extra kinds, worked out once after
+    // loading (ItemCategories); -1 until then.
+    int32_t kindMask = -1;
+    int kindExtras = 0;
 };
 
 struct GameData {

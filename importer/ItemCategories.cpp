@@ -1,5 +1,7 @@
 #include "importer/ItemCategories.h"
 
+#include <map>
+
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/SocketRule.h"
@@ -49,6 +51,8 @@ BaseKind KindOfType(const std::string& type, const GameData& data)
 
 BaseKind KindOfBase(const BaseItemData& base, const GameData& data)
 {
+    if (base.kindMask >= 0)
+        return {base.kindMask, base.kindExtras};
     BaseKind kind = KindOfType(base.type, data);
     if (!base.type2.empty()) {
         const BaseKind second = KindOfType(base.type2, data);
@@ -56,6 +60,19 @@ BaseKind KindOfBase(const BaseItemData& base, const GameData& data)
         kind.extras |= second.extras;
     }
     return kind;
+}
+
+void IndexBaseKinds(GameData& data)
+{
+    std::map<std::pair<std::string, std::string>, BaseKind> kinds;
+    for (BaseItemData& base : data.bases) {
+        base.kindMask = -1;
+        const auto known = kinds.try_emplace({base.type, base.type2});
+        if (known.second)
+            known.first->second = KindOfBase(base, data);
+        base.kindMask = known.first->second.mask;
+        base.kindExtras = known.first->second.extras;
+    }
 }
 
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)

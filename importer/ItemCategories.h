@@ -26,6 +26,8 @@ struct BaseKind {
 };
 BaseKind KindOfType(const std::string& type, const GameData& data);
 BaseKind KindOfBase(const BaseItemData& base, const GameData& data);
+// Works out every base's kind once, for KindOfBase to give.
+void IndexBaseKinds(GameData& data);
 
 // Where the bases that can carry `word` belong.
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data);
