@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HomePage.h"
+#include "app/FilterBoxes.h"
 #include "app/IconPlacement.h"
 #include "catalogue/CatalogueReader.h"
 #include "res/resource.h"
@@ -115,9 +116,9 @@ void CTolvaneDlg::FindSearchControls() const
     if (m_countLabel)
         return;
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
-        m_runeBoxes[rune] = GetDlgItem(RUNE_TABLE[rune].controlId);
+        m_runeBoxes[rune] = GetDlgItem(RuneBoxId(rune));
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
-        m_typeBoxes[type] = GetDlgItem(ITEM_TYPE_TABLE[type].controlId);
+        m_typeBoxes[type] = GetDlgItem(CategoryBoxId(type));
     m_detailsPane = GetDlgItem(IDC_DETAILS);
     m_minLevelBox = GetDlgItem(IDC_MIN_LEVEL);
     m_maxLevelBox = GetDlgItem(IDC_MAX_LEVEL);

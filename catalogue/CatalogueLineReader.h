@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "catalogue/CatalogueFormat.h"
+
 class CatalogueLineReader {
 public:
     // Characters of a line that are kept; the rest of a longer line is skipped.
-    static constexpr size_t MAX_LINE_LENGTH = 997;
+    static constexpr size_t MAX_LINE_LENGTH = CATALOGUE_MAX_LINE;
 
     CatalogueLineReader() = default;
     ~CatalogueLineReader();

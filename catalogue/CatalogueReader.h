@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "catalogue/CatalogueFormat.h"
 #include "catalogue/MessageSink.h"
 #include "catalogue/RuneWordCatalogue.h"
 
@@ -12,7 +13,7 @@ constexpr const char* CATALOGUE_FILE_NAME = "d2items.dat";
 
 constexpr const char* MSG_CATALOGUE_NOT_FOUND = "d2items.dat not found!";
 constexpr const char* MSG_CATALOGUE_TRUNCATED =
-    "d2items.dat holds more than 100 rune words: only the first 100 were loaded.";
+    "d2items.dat holds more than 100 rune words: only the first 100 were loaded.";  // CATALOGUE_MAX_WORDS
 constexpr const char* MSG_CATALOGUE_READ_ERROR =
     "d2items.dat could not be read to its end: only the rune words before the fault were loaded.";
 
@@ -22,12 +23,3 @@ void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages);
 // messages; false when the file could not be opened.
 bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages);
 
-// Adds at most one entry for one rune-word line given without its line break.
-void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages);
-
-// Sets the flag of the rune `token` names, or tells the player it names none.
-void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages);
-
-// Decimal number of a field: leading white space, an optional sign, digits up
-// to the first other character; 0 without digits; clamped to 32 bits.
-int32_t ParseCatalogueNumber(const char* text);

@@ -2,39 +2,36 @@
 
 #include <cstring>
 
-#include "res/resource.h"
-
-// Rune i has the check box IDC_RUNE_FIRST + i.
 const RuneInfo RUNE_TABLE[RUNE_COUNT] = {
-    {"EL", "El", IDC_RUNE_FIRST + 0},        {"ELD", "Eld", IDC_RUNE_FIRST + 1},      {"TIR", "Tir", IDC_RUNE_FIRST + 2},
-    {"NEF", "Nef", IDC_RUNE_FIRST + 3},      {"ETH", "Eth", IDC_RUNE_FIRST + 4},      {"ITH", "Ith", IDC_RUNE_FIRST + 5},
-    {"TAL", "Tal", IDC_RUNE_FIRST + 6},      {"RAL", "Ral", IDC_RUNE_FIRST + 7},      {"ORT", "Ort", IDC_RUNE_FIRST + 8},
-    {"THUL", "Thul", IDC_RUNE_FIRST + 9},    {"AMN", "Amn", IDC_RUNE_FIRST + 10},     {"SOL", "Sol", IDC_RUNE_FIRST + 11},
-    {"SHAEL", "Shael", IDC_RUNE_FIRST + 12}, {"DOL", "Dol", IDC_RUNE_FIRST + 13},     {"HEL", "Hel", IDC_RUNE_FIRST + 14},
-    {"IO", "Io", IDC_RUNE_FIRST + 15},       {"LUM", "Lum", IDC_RUNE_FIRST + 16},     {"KO", "Ko", IDC_RUNE_FIRST + 17},
-    {"FAL", "Fal", IDC_RUNE_FIRST + 18},     {"LEM", "Lem", IDC_RUNE_FIRST + 19},     {"PUL", "Pul", IDC_RUNE_FIRST + 20},
-    {"UM", "Um", IDC_RUNE_FIRST + 21},       {"MAL", "Mal", IDC_RUNE_FIRST + 22},     {"IST", "Ist", IDC_RUNE_FIRST + 23},
-    {"GUL", "Gul", IDC_RUNE_FIRST + 24},     {"VEX", "Vex", IDC_RUNE_FIRST + 25},     {"OHM", "Ohm", IDC_RUNE_FIRST + 26},
-    {"LO", "Lo", IDC_RUNE_FIRST + 27},       {"SUR", "Sur", IDC_RUNE_FIRST + 28},     {"BER", "Ber", IDC_RUNE_FIRST + 29},
-    {"JAH", "Jah", IDC_RUNE_FIRST + 30},     {"CHAM", "Cham", IDC_RUNE_FIRST + 31},   {"ZOD", "Zod", IDC_RUNE_FIRST + 32},
+    {"EL", "El"},        {"ELD", "Eld"},      {"TIR", "Tir"},
+    {"NEF", "Nef"},      {"ETH", "Eth"},      {"ITH", "Ith"},
+    {"TAL", "Tal"},      {"RAL", "Ral"},      {"ORT", "Ort"},
+    {"THUL", "Thul"},    {"AMN", "Amn"},     {"SOL", "Sol"},
+    {"SHAEL", "Shael"}, {"DOL", "Dol"},     {"HEL", "Hel"},
+    {"IO", "Io"},       {"LUM", "Lum"},     {"KO", "Ko"},
+    {"FAL", "Fal"},     {"LEM", "Lem"},     {"PUL", "Pul"},
+    {"UM", "Um"},       {"MAL", "Mal"},     {"IST", "Ist"},
+    {"GUL", "Gul"},     {"VEX", "Vex"},     {"OHM", "Ohm"},
+    {"LO", "Lo"},       {"SUR", "Sur"},     {"BER", "Ber"},
+    {"JAH", "Jah"},     {"CHAM", "Cham"},   {"ZOD", "Zod"},
 };
 
 const ItemTypeInfo ITEM_TYPE_TABLE[ITEM_TYPE_COUNT] = {
-    {IT_HELMS, "Helms", "Helms", IDC_HELMS, "helms"},
-    {IT_BODY_ARMORS, "Body Armors", "Body armor", IDC_BODY_ARMOR, "body-armor"},
-    {IT_SHIELDS, "Shields", "Shields", IDC_SHIELDS, "shields"},
-    {IT_PALADIN_SHIELDS, "Paladin shields", "Paladin shields", IDC_PALADIN_SHIELDS, "paladin-shields"},
-    {IT_AXES, "Axes", "Axes", IDC_AXES, "axes"},
-    {IT_CLAWS, "Claws", "Claws", IDC_CLAWS, "claws"},
-    {IT_CLUBS, "Clubs", "Clubs", IDC_CLUBS, "clubs"},
-    {IT_HAMMERS, "Hammers", "Hammers", IDC_HAMMERS, "hammers"},
-    {IT_MACES, "Maces", "Maces", IDC_MACES, "maces"},
-    {IT_MISSILE_WEAPONS, "Missile Weapons", "Missile weapons", IDC_MISSILE_WEAPONS, "missile-weapons"},
-    {IT_POLEARMS, "Polearms", "Polearms", IDC_POLEARMS, "polearms"},
-    {IT_SCEPTERS, "Scepters", "Scepters", IDC_SCEPTERS, "scepters"},
-    {IT_STAVES, "Staves (not Orbs)", "Staves (not orbs)", IDC_STAVES, "staves"},
-    {IT_SWORDS, "Swords", "Swords", IDC_SWORDS, "swords"},
-    {IT_WANDS, "Wands", "Wands", IDC_WANDS, "wands"},
+    {IT_HELMS, "Helms", "helms"},
+    {IT_BODY_ARMORS, "Body Armors", "body-armor"},
+    {IT_SHIELDS, "Shields", "shields"},
+    {IT_PALADIN_SHIELDS, "Paladin shields", "paladin-shields"},
+    {IT_AXES, "Axes", "axes"},
+    {IT_CLAWS, "Claws", "claws"},
+    {IT_CLUBS, "Clubs", "clubs"},
+    {IT_HAMMERS, "Hammers", "hammers"},
+    {IT_MACES, "Maces", "maces"},
+    {IT_MISSILE_WEAPONS, "Missile Weapons", "missile-weapons"},
+    {IT_POLEARMS, "Polearms", "polearms"},
+    {IT_SCEPTERS, "Scepters", "scepters"},
+    {IT_STAVES, "Staves (not Orbs)", "staves"},
+    {IT_SWORDS, "Swords", "swords"},
+    {IT_WANDS, "Wands", "wands"},
 };
 
 int FindRuneByToken(const char* token)

@@ -28,15 +28,12 @@ constexpr int32_t IT_ALL = 0x7FFF;
 struct RuneInfo {
     const char* fileToken;  // as the catalogue file writes it: "EL" .. "ZOD"
     const char* caption;    // as the check box shows it: "El" .. "Zod"
-    int controlId;
 };
 
 struct ItemTypeInfo {
     int32_t bit;
-    const char* textName;       // used in texts built by FormatItemTypes
-    const char* filterCaption;  // used on the filter check box
-    int controlId;
-    const char* cliKey;         // the companion's name for the category
+    const char* textName;  // used in texts built by FormatItemTypes
+    const char* cliKey;    // the companion's name for the category
 };
 
 extern const RuneInfo RUNE_TABLE[RUNE_COUNT];

@@ -10,29 +10,34 @@ add_library(tolvane_framework STATIC
   framework/String.cpp
   framework/WinApp.cpp
 )
-target_include_directories(tolvane_framework PUBLIC ${CMAKE_SOURCE_DIR})
+tolvane_layer(tolvane_framework framework)
 # Message maps keep handlers of several signatures as one member-pointer type
 # and cast them back by the entry's signature code, as such frameworks do;
 # every class with a message map (and its tests) builds with this.
 target_compile_options(tolvane_framework PUBLIC $<$<COMPILE_LANGUAGE:CXX>:-Wno-cast-function-type>)
 target_link_libraries(tolvane_framework PUBLIC comctl32 gdi32 user32)
 
-# The link control and the opening of links; OpenLink and LinkAppearance are
-# portable and also part of the core's tests.
+# The link control and the Win32 services of link opening; the decisions
+# themselves are the portable linklogic.
 add_library(tolvane_hyperlink STATIC
   hyperlink/HyperLink.cpp
   hyperlink/Win32LinkServices.cpp
 )
-target_link_libraries(tolvane_hyperlink PUBLIC tolvane_framework tolvane_core advapi32)
+tolvane_layer(tolvane_hyperlink hyperlink)
+target_link_libraries(tolvane_hyperlink PUBLIC tolvane_framework tolvane_linklogic advapi32)
 
 # Everything of the program but its application object and entry point, so
 # that the window tests can drive the same dialogs.
+# It reads the catalogue and searches it; it links neither the importer nor
+# JSON.
 add_library(tolvane_app STATIC
   app/AboutDlg.cpp
+  app/FilterBoxes.cpp
   app/TolvaneDlg.cpp
   app/TolvaneApp.cpp
 )
-target_link_libraries(tolvane_app PUBLIC tolvane_hyperlink tolvane_core)
+tolvane_layer(tolvane_app app res)
+target_link_libraries(tolvane_app PUBLIC tolvane_hyperlink tolvane_search tolvane_catalogue)
 
 set(TOLVANE_RESOURCES ${CMAKE_SOURCE_DIR}/res/Tolvane.rc)
 set_source_files_properties(${TOLVANE_RESOURCES} PROPERTIES

@@ -1,6 +1,6 @@
 #include "hyperlink/HyperLink.h"
 
-#include "hyperlink/LinkAppearance.h"
+#include "linklogic/LinkAppearance.h"
 #include "hyperlink/Win32LinkServices.h"
 
 namespace {

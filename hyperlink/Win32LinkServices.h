@@ -2,7 +2,7 @@
 // The real services behind opening a link: the shell, the registry under
 // HKEY_CLASSES_ROOT (read only), WinExec and the framework's message box.
 
-#include "hyperlink/OpenLink.h"
+#include "linklogic/OpenLink.h"
 
 class Win32LinkServices : public LinkServices {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalogue/CatalogueFormat.h"
 #include "catalogue/RuneTables.h"
 #include "catalogue/Windows1252.h"
 #include "importer/BaseRecords.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-// Limits of a catalogue line that the reader keeps whole.
-constexpr size_t MAX_NAME = 99;
-constexpr size_t MAX_DESCRIPTION = 999;  // after each ';' has become CR LF
-constexpr size_t MAX_RUNE_TEXT = 99;
-constexpr size_t MAX_LINE = 997;
-constexpr size_t MAX_WORDS = 100;
 
 constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
 
@@ -37,14 +32,6 @@ std::string FieldText(const std::string& utf8)
 {
     std::string text = Windows1252FromUtf8(utf8);
     std::replace(text.begin(), text.end(), ';', ',');
-    return text;
-}
-
-std::string Join(const std::vector<std::string>& items, const std::string& separator)
-{
-    std::string text;
-    for (size_t i = 0; i < items.size(); ++i)
-        text += (i ? separator : "") + items[i];
     return text;
 }
 
@@ -130,24 +117,30 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
     const std::string& file = data.runesFile;
     const std::string* fromStrings = strings.FromFiles(word.key);
     const std::string name = Windows1252FromUtf8(fromStrings ? *fromStrings : word.commentName);
-    if (name.empty() || name.find(';') != std::string::npos || name.size() > MAX_NAME) {
+    if (name.empty() || name.find(';') != std::string::npos || name.size() > CATALOGUE_MAX_NAME) {
         report.Error(WhereInTable(file, word.line, "Name",
                                   "the name '" + name + "' " +
                                       (name.empty() ? "is empty"
-                                                    : name.size() > MAX_NAME ? "is longer than 99 characters"
+                                                    : name.size() > CATALOGUE_MAX_NAME
+                                                          ? "is longer than " + std::to_string(CATALOGUE_MAX_NAME) +
+                                                                " characters"
                                                                               : "holds a ';'") +
                                       ", which the catalogue cannot hold"));
         return RowOutcome::FAILED;
     }
 
-    std::string runeText;
+    CatalogueLine line;
+    size_t runeTextLength = 0;  // each token and a blank, as the reader keeps them
     int level = 0;
     for (int rune : word.runes) {
-        runeText += std::string(RUNE_TABLE[data.runes[rune].runeIndex].fileToken) + ";";
+        line.runeTokens.push_back(RUNE_TABLE[data.runes[rune].runeIndex].fileToken);
+        runeTextLength += line.runeTokens.back().size() + 1;
         level = std::max(level, data.runes[rune].levelReq);
     }
-    if (runeText.size() > MAX_RUNE_TEXT) {
-        report.Error(WhereInTable(file, word.line, "Rune1", "the runes take more than 99 characters"));
+    if (runeTextLength > CATALOGUE_MAX_RUNE_TEXT) {
+        report.Error(WhereInTable(file, word.line, "Rune1",
+                                  "the runes take more than " + std::to_string(CATALOGUE_MAX_RUNE_TEXT) +
+                                      " characters"));
         return RowOutcome::FAILED;
     }
 
@@ -205,17 +198,18 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         report.Warning(WhereInTable(file, word.line, "Name",
                                     "the details of '" + name + "' take " + std::to_string(-spare) +
                                         " lines more than the details pane shows"));
-    for (const std::string& line : layout.Lines()) {
-        if (!FitsPaneLine(line))
+    for (const std::string& text : layout.Lines()) {
+        if (!FitsPaneLine(text))
             report.Warning(WhereInTable(file, word.line, "Name",
-                                        "a line of '" + name + "' is wider than the details pane: '" + line + "'"));
+                                        "a line of '" + name + "' is wider than the details pane: '" + text + "'"));
     }
-    const std::string description = Join(layout.Lines(), ";");
-    const size_t shownLength = description.size() + std::count(description.begin(), description.end(), ';');
-    if (shownLength > MAX_DESCRIPTION) {
+    line.properties = layout.Lines();
+    const size_t shownLength = ShownDescriptionLength(line.properties);
+    if (shownLength > CATALOGUE_MAX_DESCRIPTION) {
         report.Error(WhereInTable(file, word.line, "T1Code1",
                                   "the properties of '" + name + "' take " + std::to_string(shownLength) +
-                                      " characters; the catalogue holds 999"));
+                                      " characters; the catalogue holds " +
+                                      std::to_string(CATALOGUE_MAX_DESCRIPTION)));
         return RowOutcome::FAILED;
     }
 
@@ -223,12 +217,15 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
     row->name = name;
     row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, data, strings);
     row->packedLines = layout.packedLines;
-    row->line = std::to_string(level) + ";" + std::to_string(word.runes.size()) + ";" + runeText +
-                std::to_string(places.mask) + ";" + name + ";" + description;
-    if (row->line.size() > MAX_LINE) {
+    line.level = level;
+    line.itemTypes = places.mask;
+    line.name = name;
+    row->line = FormatCatalogueLine(line);
+    if (row->line.size() > CATALOGUE_MAX_LINE) {
         report.Error(WhereInTable(file, word.line, "Name",
                                   "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
-                                      " characters; the catalogue reads 997"));
+                                      " characters; the catalogue reads " +
+                                      std::to_string(CATALOGUE_MAX_LINE)));
         return RowOutcome::FAILED;
     }
     return RowOutcome::WRITTEN;
@@ -289,9 +286,10 @@ std::string SourceName(const std::string& folder)
 bool WriteCatalogue(const GameData& data, const StringTable& strings, const WordNotes& notes,
                     const std::string& sourceName, ImportedFiles* files, ImportReport& report)
 {
-    if (data.words.size() > MAX_WORDS) {
-        report.Error(WhereInTable(data.runesFile, data.words[MAX_WORDS].line, "complete",
-                                  "more than 100 complete rune words: a catalogue holds 100"));
+    if (data.words.size() > static_cast<size_t>(CATALOGUE_MAX_WORDS)) {
+        const std::string limit = std::to_string(CATALOGUE_MAX_WORDS);
+        report.Error(WhereInTable(data.runesFile, data.words[CATALOGUE_MAX_WORDS].line, "complete",
+                                  "more than " + limit + " complete rune words: a catalogue holds " + limit));
         return false;
     }
     std::vector<CatalogueRow> rows;

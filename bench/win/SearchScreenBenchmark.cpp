@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/FilterBoxes.h"
 #include "WinTestSupport.h"
 #include "app/TolvaneDlg.h"
 #include "res/resource.h"
@@ -104,8 +105,8 @@ int main(int argc, char** argv)
     size_t rowCount = 0;
     RunModal(dialog, [&]() {
         ::SendMessageA(dialog.GetDlgItem(IDC_ALL_RUNES), BM_CLICK, 0, 0);
-        for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
-            dialog.CheckDlgButton(type.controlId, BST_CHECKED);
+        for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+            dialog.CheckDlgButton(CategoryBoxId(type), BST_CHECKED);
         dialog.m_matchModeCombo.SetCurSel(MATCH_PARTIAL);
         ::SendMessageA(dialog.GetDlgItem(IDC_SEARCH), BM_CLICK, 0, 0);
         const std::vector<Row> rows = ReadRows(dialog.m_resultList);

@@ -58,7 +58,7 @@ void CheckCatalogue(const RuneWordCatalogue& catalogue)
             Require(entry.level == 0 && entry.itemTypes == 0 && entry.name[0] == 0, "entries past the count empty");
             continue;
         }
-        Require(std::strlen(entry.description) <= 999, "description within 999 characters");
+        Require(std::strlen(entry.description) <= CATALOGUE_MAX_DESCRIPTION, "description within its limit");
         if (i > 0)
             Require(catalogue.Entry(i - 1).level <= entry.level, "levels ascending");
         Require(std::strcmp(entry.itemTypeText, FormatItemTypes(entry.itemTypes)) == 0, "item-type text of the mask");

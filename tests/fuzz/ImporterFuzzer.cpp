@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t end = catalogue.find("\r\n", lineStart);
         Require(end != std::string::npos, "a line without CR LF");
         const std::string line = catalogue.substr(lineStart, end - lineStart);
-        Require(line.size() <= 997, "a line longer than 997 characters");
+        Require(line.size() <= CATALOGUE_MAX_LINE, "a line longer than the reader keeps");
         // A skill the tables lack is shown by number: the importer refuses it.
         for (size_t at = line.find("skill "); at != std::string::npos; at = line.find("skill ", at + 1))
             Require(at + 6 >= line.size() || line[at + 6] < '0' || line[at + 6] > '9', "a skill shown by number");
@@ -101,6 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         lineStart = end + 2;
     }
-    Require(words <= 100, "more than 100 rune words");
+    Require(words <= CATALOGUE_MAX_WORDS, "more rune words than a catalogue holds");
     return 0;
 }

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t end = input.find('\n', start);
         if (end == std::string::npos)
             end = input.size();
-        const std::string line = input.substr(start, std::min<size_t>(end - start, 997));
+        const std::string line = input.substr(start, std::min<size_t>(end - start, CATALOGUE_MAX_LINE));
         if (line.find('\0') == std::string::npos)
             ParseCatalogueLine(*catalogue, line.c_str(), sink);
         start = end + 1;

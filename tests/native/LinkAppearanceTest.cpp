@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hyperlink/LinkAppearance.h"
+#include "linklogic/LinkAppearance.h"
 
 TEST(LinkAppearance, HoverWinsOverOpened)
 {

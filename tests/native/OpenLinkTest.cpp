@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hyperlink/OpenLink.h"
+#include "linklogic/OpenLink.h"
 
 namespace {
 

@@ -5,12 +5,11 @@
 
 #include "catalogue/RuneTables.h"
 
-TEST(RuneTables, TokensCaptionsAndIdsFollowTheRuneOrder)
+TEST(RuneTables, TokensAndCaptionsFollowTheRuneOrder)
 {
     EXPECT_STREQ(RUNE_TABLE[0].fileToken, "EL");
     EXPECT_STREQ(RUNE_TABLE[32].fileToken, "ZOD");
     for (int i = 0; i < RUNE_COUNT; ++i) {
-        EXPECT_EQ(RUNE_TABLE[i].controlId, 1000 + i);
         // The caption is the token with only its first letter in capitals.
         std::string caption = RUNE_TABLE[i].fileToken;
         for (size_t c = 1; c < caption.size(); ++c)
@@ -27,18 +26,6 @@ TEST(RuneTables, TokenLookupIsExactAndWholeLength)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindRuneByToken(c.token), c.rune) << "[" << c.token << "]";
-}
-
-TEST(RuneTables, ItemTypeIdsSkipTheLevelBoxesAndSearch)
-{
-    for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
-        EXPECT_NE(type.controlId, 1036);
-        EXPECT_NE(type.controlId, 1050);
-        EXPECT_NE(type.controlId, 1051);
-    }
-    EXPECT_EQ(ITEM_TYPE_TABLE[0].controlId, 1035);
-    EXPECT_EQ(ITEM_TYPE_TABLE[1].controlId, 1037);
-    EXPECT_EQ(ITEM_TYPE_TABLE[14].controlId, 1052);
 }
 
 TEST(FormatItemTypes, NamesTheSetCategoriesInBitOrder)

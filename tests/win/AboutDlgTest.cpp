@@ -5,7 +5,7 @@
 #include "WinTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/HomePage.h"
-#include "hyperlink/LinkAppearance.h"
+#include "linklogic/LinkAppearance.h"
 #include "res/resource.h"
 
 TEST(AboutDlg, OpensWithItsTextsTheLinkAndTheFocusOnExit)

@@ -5,7 +5,7 @@
 
 #include "WinTestSupport.h"
 #include "hyperlink/HyperLink.h"
-#include "hyperlink/LinkAppearance.h"
+#include "linklogic/LinkAppearance.h"
 
 namespace {
 

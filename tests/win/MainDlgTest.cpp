@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/FilterBoxes.h"
 #include "WinTestSupport.h"
 #include "app/TolvaneDlg.h"
 #include "res/resource.h"
@@ -161,8 +162,8 @@ TEST_F(MainDialogTest, DetailsFollowTheLowestSelectedRow)
 {
     RunModal(dialog, [&]() {
         Click(dialog, IDC_ALL_RUNES);
-        for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
-            Click(dialog, type.controlId);
+        for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+            Click(dialog, CategoryBoxId(type));
         Click(dialog, IDC_SEARCH);
         const ListState list = ReadList(dialog);
         EXPECT_EQ(list.rows, (std::vector<std::string>{"5|EL |Low Helm", "13|NEF TIR |Example Ward", "20|TAL ETH |Twin",

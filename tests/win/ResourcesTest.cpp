@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Afx.h"
+#include "app/FilterBoxes.h"
 #include "res/resource.h"
 
 namespace {
@@ -287,4 +288,20 @@ TEST(Resources, PicturesStringLanguagesAndManifest)
     EXPECT_NE(xml.find("manifestVersion=\"1.0\""), std::string::npos);
     EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
     EXPECT_EQ(xml.find("requestedExecutionLevel"), std::string::npos);
+}
+
+// The boxes the dialog reads for the core's runes and categories, in the
+// core's order; the level boxes and Search sit among the category ids.
+TEST(Resources, FilterBoxesFollowTheCoreTables)
+{
+    for (int rune = 0; rune < RUNE_COUNT; ++rune)
+        EXPECT_EQ(RuneBoxId(rune), 1000 + rune);
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
+        EXPECT_NE(CategoryBoxId(type), IDC_MIN_LEVEL);
+        EXPECT_NE(CategoryBoxId(type), IDC_MAX_LEVEL);
+        EXPECT_NE(CategoryBoxId(type), IDC_SEARCH);
+    }
+    EXPECT_EQ(CategoryBoxId(0), IDC_HELMS);
+    EXPECT_EQ(CategoryBoxId(1), IDC_BODY_ARMOR);
+    EXPECT_EQ(CategoryBoxId(14), IDC_WANDS);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/FilterBoxes.h"
 #include "WinTestSupport.h"
 
 #include <psapi.h>
@@ -88,8 +89,8 @@ public:
             const unsigned pattern = static_cast<unsigned>(i) * 2654435761u;
             for (int rune = 0; rune < RUNE_COUNT; ++rune)
                 m_dialog.CheckDlgButton(1000 + rune, (pattern >> (rune % 29)) & 1);
-            for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
-                m_dialog.CheckDlgButton(type.controlId, (pattern >> (type.controlId % 17)) & 1);
+            for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+                m_dialog.CheckDlgButton(CategoryBoxId(type), (pattern >> (CategoryBoxId(type) % 17)) & 1);
             m_dialog.SetDlgItemInt(IDC_MIN_LEVEL, 1 + i % 40, TRUE);
             m_dialog.SetDlgItemInt(IDC_MAX_LEVEL, 50 + i % 50, TRUE);
             m_dialog.m_matchModeCombo.SetCurSel(i % 2);
@@ -122,8 +123,8 @@ public:
     void SelectionChanges(int count)
     {
         ::SendMessageA(m_dialog.GetDlgItem(1033), BM_CLICK, 0, 0);
-        for (const ItemTypeInfo& type : ITEM_TYPE_TABLE)
-            m_dialog.CheckDlgButton(type.controlId, BST_CHECKED);
+        for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+            m_dialog.CheckDlgButton(CategoryBoxId(type), BST_CHECKED);
         m_dialog.SetDlgItemText(IDC_MIN_LEVEL, "1");
         m_dialog.SetDlgItemText(IDC_MAX_LEVEL, "99");
         ::SendMessageA(m_dialog.GetDlgItem(IDC_SEARCH), BM_CLICK, 0, 0);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/Afx.h"
-#include "hyperlink/OpenLink.h"
+#include "linklogic/OpenLink.h"
 #include "hyperlink/Win32LinkServices.h"
 
 // Runs `dialog` modally. `step` runs inside the dialog's modal loop once the

@@ -1,4 +1,4 @@
-#include "hyperlink/LinkAppearance.h"
+#include "linklogic/LinkAppearance.h"
 
 LinkRect FitLinkRect(const LinkRect& window, const LinkRect& client, int textWidth, int textHeight, unsigned style)
 {

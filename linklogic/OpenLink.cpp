@@ -1,4 +1,4 @@
-#include "hyperlink/OpenLink.h"
+#include "linklogic/OpenLink.h"
 
 #include <cstdio>
 #include <cstring>
