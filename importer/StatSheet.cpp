@@ -46,15 +46,6 @@ int ParamNumber(const GameData& data, const std::string& param)
 
 }  // namespace
 
-const StatTotal* StatSheet::Find(const std::string& statName) const
-{
-    for (const StatTotal& total : m_totals) {
-        if (total.stat && total.stat->name == statName && total.param == 0)
-            return &total;
-    }
-    return nullptr;
-}
-
 void StatSheet::Add(const StatTotal& total)
 {
     for (StatTotal& existing : m_totals) {

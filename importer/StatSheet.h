@@ -27,8 +27,6 @@ public:
     void AddProperty(const GameData& data, const PropertyUse& use, ImportReport& report);
 
     const std::vector<StatTotal>& Totals() const { return m_totals; }
-    // The total of `statName` without parameter, or null.
-    const StatTotal* Find(const std::string& statName) const;
 
 private:
     void Add(const StatTotal& total);

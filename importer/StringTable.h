@@ -20,7 +20,6 @@ public:
     // The text of `key` from the string files, else the built-in English,
     // else null.
     const char* Find(const std::string& key) const;
-    bool Empty() const { return m_strings.empty(); }
 
 private:
     std::map<std::string, std::string> m_strings;

@@ -166,17 +166,22 @@ TEST(Importer, ShippedTablesGiveTheShippedCatalogue)
 
 TEST(GameTables, ColumnsByNameInEitherLineEndingWithOrWithoutAMark)
 {
+    // The mark stands before the first column's name: that column must still
+    // be found by its name.
     for (const std::string& bytes : {std::string("A\tB\tExtra\r\n1\t2\tx\r\n\r\n3\t4\r\n"),
+                                    std::string("\xEF\xBB\xBF" "A\tB\tExtra\n" "1\t2\tx\n" "3\t4"),
                                     std::string("\xEF\xBB\xBF" "Extra\tB\tA\n" "x\t2\t1\n" "\t4\t3")}) {
         GameTable table;
         table.Parse("t.txt", bytes);
         ASSERT_EQ(table.RowCount(), 2);
         const int a = table.FindColumn("A"), b = table.FindColumn("B");
+        ASSERT_GE(a, 0);
+        ASSERT_GE(table.FindColumn("Extra"), 0);
         EXPECT_EQ(table.Cell(0, a), "1");
         EXPECT_EQ(table.Cell(0, b), "2");
         EXPECT_EQ(table.Cell(1, a), "3");
         EXPECT_EQ(table.Cell(1, table.FindColumn("Missing")), "");
-        EXPECT_EQ(table.LineOf(1), 4 - (bytes[0] == '\xEF' ? 1 : 0));
+        EXPECT_EQ(table.LineOf(1), bytes[0] == '\xEF' ? 3 : 4);
     }
 }
 
@@ -349,4 +354,22 @@ TEST(ImportErrors, AWordNoBaseCanCarryIsLeftOutWithAWarning)
     EXPECT_TRUE(written.Says("no base item can carry 'Nadir' (6 sockets): it is left out of the catalogue"));
     EXPECT_EQ(written.bytes.find(";Nadir;"), std::string::npos);
     EXPECT_EQ(LoadBytes(written.bytes).catalogue->Count(), 98);
+}
+
+TEST(ImportReport, EachWarningOnceErrorsEveryTime)
+{
+    ImportReport report;
+    report.Warning("no text for string key 'X'");
+    report.Warning("no text for string key 'Y'");
+    report.Warning("no text for string key 'X'");
+    report.Error("runes.txt:2: bad");
+    report.Error("runes.txt:2: bad");
+    ASSERT_EQ(report.Problems().size(), 4u);
+    EXPECT_EQ(report.Problems()[0].text, "no text for string key 'X'");
+    EXPECT_EQ(report.Problems()[1].text, "no text for string key 'Y'");
+    EXPECT_TRUE(report.Problems()[2].error);
+    EXPECT_EQ(report.ErrorCount(), 2);
+    // A warning and an error of the same text are two problems.
+    report.Warning("runes.txt:2: bad");
+    EXPECT_EQ(report.Problems().size(), 5u);
 }

@@ -1,0 +1,55 @@
+// The catalogue's 8-bit texts against UTF-8: every defined byte goes there
+// and back, the code page's own 0x80-0x9F included, and what it lacks is
+// marked rather than lost silently.
+
+#include <gtest/gtest.h>
+
+#include "catalogue/Windows1252.h"
+
+TEST(Windows1252, EveryDefinedByteRoundTrips)
+{
+    int defined = 0;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::string utf8 = Utf8FromWindows1252(one);
+        if (utf8 == "\xEF\xBF\xBD" || byte == 0x7F)
+            continue;  // 0x81, 0x8D, 0x8F, 0x90, 0x9D: no character; DEL is dropped as a control
+        ++defined;
+        EXPECT_EQ(Windows1252FromUtf8(utf8), one) << std::hex << byte;
+    }
+    EXPECT_EQ(defined, 0xFF - 0x20 + 1 - 5 - 1);
+}
+
+TEST(Windows1252, TheCodePagesOwnCharactersAndTheGaps)
+{
+    // 0x80 to 0x9F as a player's editor shows them, undefined bytes left out.
+    std::string high;
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        const std::string utf8 = Utf8FromWindows1252(std::string(1, static_cast<char>(byte)));
+        if (utf8 != "\xEF\xBF\xBD")
+            high += utf8;
+    }
+    EXPECT_EQ(high, u8"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+
+    const struct { unsigned char byte; const char* utf8; } cases[] = {
+        {0x80, "\xE2\x82\xAC"},  // euro sign
+        {0x85, "\xE2\x80\xA6"},  // ellipsis
+        {0x92, "\xE2\x80\x99"},  // right single quotation mark
+        {0x96, "\xE2\x80\x93"},  // en dash
+        {0x9F, "\xC5\xB8"},      // Y with diaeresis
+        {0xE9, "\xC3\xA9"},      // e acute, as in Latin-1
+        {0x81, "\xEF\xBF\xBD"},  // undefined
+        {0x9D, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8FromWindows1252(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
+}
+
+TEST(Windows1252, WhatItLacksBecomesAQuestionMarkAndControlsGo)
+{
+    EXPECT_EQ(Windows1252FromUtf8("Zo\xC3\xAB"), "Zo\xEB");
+    EXPECT_EQ(Windows1252FromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), "??");   // two CJK characters
+    EXPECT_EQ(Windows1252FromUtf8("a\tb\r\nc\x01"), "abc");
+    EXPECT_EQ(Windows1252FromUtf8("\xC3"), "?");                        // a sequence cut short
+    EXPECT_EQ(Windows1252FromUtf8("\xFF" "x"), "?x");                   // not UTF-8 at all
+}
