@@ -8,9 +8,15 @@
 
 constexpr int MAX_ENTRIES = 100;
 
-// The character levels of the game.
+// The character levels of the game: the one range the dialog's search, the
+// companion's search and plan, and the importer's level-based stats keep to.
 constexpr int32_t LOWEST_LEVEL = 1;
 constexpr int32_t HIGHEST_LEVEL = 99;
+
+constexpr bool IsCharacterLevel(int32_t level)
+{
+    return level >= LOWEST_LEVEL && level <= HIGHEST_LEVEL;
+}
 
 constexpr int NAME_SIZE = 100;
 constexpr int DESCRIPTION_SIZE = 2000;

@@ -13,8 +13,7 @@ CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options)
         ->required();
     command->add_option("--bases-file", options.basesFile,
                         "bases file to read (default: d2bases.tsv here, else beside the program)");
-    command->add_option("--format", options.format, "table, tsv or json (default: table on a terminal, tsv otherwise)")
-        ->check(CLI::IsMember(OutputFormatNames()));
+    AddFormatOption(*command, options.format);
     return command;
 }
 
@@ -37,9 +36,11 @@ int RunBasesCommand(const BasesOptions& options)
     switch (ResolveOutputFormat(options.format)) {
     case OutputFormat::Tsv:
         for (const BaseRecord* record : records) {
-            std::printf("%s\t%s\t%s\t%d\t%d\t%d\t%d\t%d\n", EscapeText(record->base.c_str()).c_str(),
-                        EscapeText(record->kind.c_str()).c_str(), record->tier.c_str(), record->sockets,
-                        record->itemLevel, record->level, record->strength, record->dexterity);
+            std::fputs(TsvLine({record->base, record->kind, record->tier, std::to_string(record->sockets),
+                                std::to_string(record->itemLevel), std::to_string(record->level),
+                                std::to_string(record->strength), std::to_string(record->dexterity)})
+                           .c_str(),
+                       stdout);
         }
         break;
     case OutputFormat::Table: {

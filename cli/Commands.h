@@ -2,36 +2,47 @@
 // The companion's commands. Each registers its options on the parser, then
 // runs with what was parsed and gives the process's exit status.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <CLI/CLI.hpp>
+
+#include "catalogue/RuneWordCatalogue.h"
 
 struct ListOptions {
     std::string file;
     std::string format;
 };
 
-struct SearchOptions {
+// What search and plan both take: the catalogue, the output and the
+// categories.
+struct QueryOptions {
     std::string file;
     std::string format;
-    std::string minText = "1";
-    std::string maxText = "99";
-    std::string runes;
     std::string types;
-    std::string mask;
+    int32_t mask = 0;
+    bool maskGiven = false;
+};
+
+struct SearchOptions {
+    QueryOptions query;
+    // Read as the dialog's level boxes read them: not numbers but texts.
+    std::string minText = std::to_string(LOWEST_LEVEL);
+    std::string maxText = std::to_string(HIGHEST_LEVEL);
+    std::string runes;
     std::string mode = "total";
-    std::string details;
+    int32_t details = -1;
 };
 
 struct PlanOptions {
-    std::string file;
-    std::string format;
+    QueryOptions query;
+    int32_t minLevel = LOWEST_LEVEL;
+    int32_t maxLevel = HIGHEST_LEVEL;
     std::string have;
-    std::string types;
-    std::string mask;
-    std::string minText = "1";
-    std::string maxText = "99";
     std::string text;
-    std::string sockets;
-    std::string limit;
+    int32_t sockets = 0;  // 0: any
+    int32_t limit = -1;   // -1: every row
     bool cube = false;
     std::string base;
     std::string basesFile;
@@ -61,14 +72,27 @@ int RunPlanCommand(const PlanOptions& options);
 int RunImportCommand(const ImportOptions& options);
 int RunBasesCommand(const BasesOptions& options);
 
-// --file and --format, which every command takes.
+// --file and --format, which every command that reads the catalogue takes.
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format);
+// --format alone.
+void AddFormatOption(CLI::App& command, std::string& format);
 
-// The item categories of --types ("helms,swords" or "all") or --mask, or
-// `unset` when neither is given; false with `problem` set when a name or a
-// number is bad.
-bool ParseTypeFilter(const std::string& types, const std::string& mask, int32_t unset, int32_t* typeMask,
-                     std::string* problem);
+// --file, --format, --types and --mask; `typesDefault` says in the help what
+// no --types means.
+void AddQueryOptions(CLI::App& command, QueryOptions& options, const std::string& typesDefault);
+
+// The item categories of --types ("helms,Body armor" or "all") or --mask, or
+// `unset` when neither is given; false with `problem` set when a name is
+// unknown (the problem lists the names taken).
+bool ParseTypeFilter(const QueryOptions& options, int32_t unset, int32_t* typeMask, std::string* problem);
+
+// The category `name` means: its key ("body-armor"), the catalogue's name or
+// the dialog's caption ("Body Armors", "Body armor"), singular or plural, in
+// any letter case, with blanks or hyphens; 0 when none.
+int32_t CategoryOfName(const std::string& name);
+
+// "helms, body-armor, ...": the keys of the categories, for help and problems.
+std::string CategoryKeysText();
 
 // The word's rune tokens from its rune text, separated by single blanks.
 std::string RuneTokens(const char* runeText);

@@ -39,10 +39,10 @@ int RunListCommand(const ListOptions& options)
     case OutputFormat::Tsv:
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
-            std::printf("%d\t%s\t%s\t%d\t%s\t%s\t%s\n", entry.level, FlaggedRunes(entry).c_str(),
-                        EscapeText(entry.runeText).c_str(), entry.itemTypes,
-                        EscapeText(entry.itemTypeText).c_str(), EscapeText(entry.name).c_str(),
-                        EscapeText(entry.description).c_str());
+            std::fputs(TsvLine({std::to_string(entry.level), FlaggedRunes(entry), entry.runeText,
+                                std::to_string(entry.itemTypes), entry.itemTypeText, entry.name, entry.description})
+                           .c_str(),
+                       stdout);
         }
         break;
     case OutputFormat::Table: {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/CliSupport.h"
+
 #ifdef _WIN32
 #include <io.h>
 #define isatty _isatty
@@ -26,6 +28,14 @@ OutputFormat ResolveOutputFormat(const std::string& name)
     if (name == "json")
         return OutputFormat::Json;
     return isatty(fileno(stdout)) ? OutputFormat::Table : OutputFormat::Tsv;
+}
+
+std::string TsvLine(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "\t" : "") + EscapeText(fields[i].c_str());
+    return line + "\n";
 }
 
 std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows)

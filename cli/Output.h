@@ -18,6 +18,10 @@ const std::vector<std::string>& OutputFormatNames();
 // and TSV for a pipe or a file.
 OutputFormat ResolveOutputFormat(const std::string& name);
 
+// One TSV line: the fields escaped as EscapeText does, TAB between them, and
+// a line break; no field can add a column or a line.
+std::string TsvLine(const std::vector<std::string>& fields);
+
 // Columns padded to their widest cell, two blanks apart, under a header
 // line; the last column is not padded.
 std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);

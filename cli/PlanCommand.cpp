@@ -13,6 +13,9 @@
 
 namespace {
 
+// No item has more sockets.
+constexpr int MOST_SOCKETS = 6;
+
 const char* StatusName(PlanStatus status)
 {
     switch (status) {
@@ -21,17 +24,6 @@ const char* StatusName(PlanStatus status)
     case PlanStatus::Missing: break;
     }
     return "missing";
-}
-
-// A whole number within [low, high] into `value`, or a usage problem.
-bool ParseBounded(const std::string& option, const std::string& text, int32_t low, int32_t high, int32_t* value,
-                  std::string* problem)
-{
-    if (!ParseStrictInt(text.c_str(), value) || *value < low || *value > high) {
-        *problem = "bad number for " + option + ": " + text;
-        return false;
-    }
-    return true;
 }
 
 // The tokens the word lacks, in word order.
@@ -113,18 +105,19 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
 {
     CLI::App* command =
         app.add_subcommand("plan", "Rune words by what you still lack, counting runes; --cube plans upgrades");
-    AddCommonOptions(*command, options.file, options.format);
+    AddQueryOptions(*command, options.query, "none: all");
     command->add_option("--have", options.have,
                         "runes you own: comma-separated RUNE or RUNE:COUNT (ber:2,jah,tal:12), or all for one of each");
-    CLI::Option* types = command->add_option("--types", options.types, "categories as in search (default: all)");
-    CLI::Option* mask = command->add_option("--mask", options.mask, "categories as a number");
-    types->excludes(mask);
-    command->add_option("--min", options.minText, "lowest required level, 1 to 99 (1)");
-    command->add_option("--max", options.maxText, "highest required level, 1 to 99 (99)");
+    const std::string levels = std::to_string(LOWEST_LEVEL) + " to " + std::to_string(HIGHEST_LEVEL);
+    command->add_option("--min", options.minLevel,
+                        "lowest required level, " + levels + " (" + std::to_string(LOWEST_LEVEL) + ")");
+    command->add_option("--max", options.maxLevel,
+                        "highest required level, " + levels + " (" + std::to_string(HIGHEST_LEVEL) + ")");
     command->add_option("--text", options.text, "words that must all occur in the name, categories or properties");
-    command->add_option("--sockets", options.sockets, "only words of exactly this many runes");
+    command->add_option("--sockets", options.sockets, "only words of exactly this many runes")
+        ->check(CLI::Range(1, MOST_SOCKETS));
     command->add_flag("--cube", options.cube, "count runes the cube can make from your spare runes");
-    command->add_option("--limit", options.limit, "print only the first N rows");
+    command->add_option("--limit", options.limit, "print only the first N rows")->check(CLI::NonNegativeNumber);
     command->add_option("--base", options.base,
                         "only words this base item can carry (Monarch, \"phase blade\"); with --sockets, a base of "
                         "exactly that many sockets");
@@ -140,21 +133,15 @@ int RunPlanCommand(const PlanOptions& options)
     if (!options.have.empty() && !ParseRuneHoard(options.have, hoard, &problem))
         return UsageError(problem);
     PlanFilter filter;
-    if (!ParseTypeFilter(options.types, options.mask, IT_ALL, &filter.typeMask, &problem))
+    if (!ParseTypeFilter(options.query, IT_ALL, &filter.typeMask, &problem))
         return UsageError(problem);
-    int32_t sockets = 0, limit = -1;
-    if (!options.sockets.empty() && !ParseBounded("--sockets", options.sockets, 1, 6, &sockets, &problem))
-        return UsageError(problem);
-    filter.sockets = sockets;
-    if (!options.limit.empty() && !ParseBounded("--limit", options.limit, 0, INT32_MAX, &limit, &problem))
-        return UsageError(problem);
-    if (!ParseStrictInt(options.minText.c_str(), &filter.minLevel))
-        return UsageError("bad number for --min: " + options.minText);
-    if (!ParseStrictInt(options.maxText.c_str(), &filter.maxLevel))
-        return UsageError("bad number for --max: " + options.maxText);
-    if (filter.minLevel < 1 || filter.minLevel > 99 || filter.maxLevel < 1 || filter.maxLevel > 99) {
-        std::fprintf(stderr, "tolvane-cli: levels run from 1 to 99: --min %d --max %d\n", filter.minLevel,
-                     filter.maxLevel);
+    filter.sockets = options.sockets;
+    const int32_t limit = options.limit;
+    filter.minLevel = options.minLevel;
+    filter.maxLevel = options.maxLevel;
+    if (!IsCharacterLevel(filter.minLevel) || !IsCharacterLevel(filter.maxLevel)) {
+        std::fprintf(stderr, "tolvane-cli: levels run from %d to %d: --min %d --max %d\n", LOWEST_LEVEL,
+                     HIGHEST_LEVEL, filter.minLevel, filter.maxLevel);
         return EXIT_REFUSED;
     }
     if (filter.minLevel > filter.maxLevel) {
@@ -163,7 +150,7 @@ int RunPlanCommand(const PlanOptions& options)
     }
     filter.textWords = BlankSeparated(options.text);
 
-    const auto catalogue = LoadCommandCatalogue(options.file);
+    const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
         return EXIT_NO_CATALOGUE;
 
@@ -190,13 +177,15 @@ int RunPlanCommand(const PlanOptions& options)
     if (limit >= 0 && rows.size() > static_cast<size_t>(limit))
         rows.resize(static_cast<size_t>(limit));
 
-    switch (ResolveOutputFormat(options.format)) {
+    switch (ResolveOutputFormat(options.query.format)) {
     case OutputFormat::Tsv:
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue->Entry(row.entryIndex);
-            std::printf("%d\t%s\t%s\t%s\t%s\t%s\t%s\n", entry.level, Joined(row.tokens, " ").c_str(),
-                        EscapeText(entry.name).c_str(), StatusName(row.status), Joined(MissingTokens(row), " ").c_str(),
-                        UpgradesField(row).c_str(), GemsField(row).c_str());
+            std::fputs(TsvLine({std::to_string(entry.level), Joined(row.tokens, " "), entry.name,
+                                StatusName(row.status), Joined(MissingTokens(row), " "), UpgradesField(row),
+                                GemsField(row)})
+                           .c_str(),
+                       stdout);
         }
         break;
     case OutputFormat::Table: {

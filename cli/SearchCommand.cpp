@@ -12,19 +12,15 @@
 CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options)
 {
     CLI::App* command = app.add_subcommand("search", "One press of Search: the rune words you can make");
-    AddCommonOptions(*command, options.file, options.format);
-    command->add_option("--min", options.minText, "lowest character level, read as the level box reads it (1)");
-    command->add_option("--max", options.maxText, "highest character level (99)");
+    AddQueryOptions(*command, options.query, "none: nothing is found");
+    command->add_option("--min", options.minText,
+                        "lowest character level, read as the level box reads it (" + options.minText + ")");
+    command->add_option("--max", options.maxText, "highest character level (" + options.maxText + ")");
     command->add_option("--runes", options.runes, "runes you own: comma-separated (tal,Eth,ORT) or all");
-    CLI::Option* types = command->add_option(
-        "--types", options.types,
-        "categories, comma-separated, or all: helms, body-armor, shields, paladin-shields, axes, claws, clubs, "
-        "hammers, maces, missile-weapons, polearms, scepters, staves, swords, wands (none: nothing is found)");
-    CLI::Option* mask = command->add_option("--mask", options.mask, "categories as a number: the sum of their bits");
-    types->excludes(mask);
     command->add_option("--mode", options.mode, "total (every rune owned) or partial (one is enough)")
         ->check(CLI::IsMember({"total", "partial"}));
-    command->add_option("--details", options.details, "also print the details of this row (from 0)");
+    command->add_option("--details", options.details, "also print the details of this row (from 0)")
+        ->check(CLI::NonNegativeNumber);
     return command;
 }
 
@@ -32,7 +28,7 @@ int RunSearchCommand(const SearchOptions& options)
 {
     SearchQuery query = MakeDefaultQuery();
     std::string problem;
-    if (!ParseTypeFilter(options.types, options.mask, 0, &query.typeMask, &problem))
+    if (!ParseTypeFilter(options.query, 0, &query.typeMask, &problem))
         return UsageError(problem);
     if (!options.runes.empty()) {
         // Search knows owning, not counting: any count means owned.
@@ -43,11 +39,9 @@ int RunSearchCommand(const SearchOptions& options)
             query.selectedRunes[rune] = hoard[rune] > 0;
     }
     query.matchMode = options.mode == "partial" ? MATCH_PARTIAL : MATCH_TOTAL;
-    int32_t detailsRow = -1;
-    if (!options.details.empty() && !ParseStrictInt(options.details.c_str(), &detailsRow))
-        return UsageError("bad number for --details: " + options.details);
+    const int32_t detailsRow = options.details;
 
-    const auto catalogue = LoadCommandCatalogue(options.file);
+    const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
         return EXIT_NO_CATALOGUE;
 
@@ -60,19 +54,17 @@ int RunSearchCommand(const SearchOptions& options)
 
     const std::vector<int> matches = RunSearch(*catalogue, query);
     const std::vector<ResultRow> rows = BuildResultRows(*catalogue, matches);
-    const bool detailsWanted = !options.details.empty();
-    if (detailsWanted && (detailsRow < 0 || detailsRow >= static_cast<int32_t>(rows.size())))
+    const bool detailsWanted = detailsRow >= 0;
+    if (detailsWanted && detailsRow >= static_cast<int32_t>(rows.size()))
         return UsageError("--details " + std::to_string(detailsRow) + " is not a listed row");
     const std::string countText = FormatCountText(static_cast<int>(rows.size()));
     const std::string details =
         detailsWanted ? DetailsText(catalogue->Entry(FindEntryOfRow(*catalogue, detailsRow))) : std::string();
 
-    switch (ResolveOutputFormat(options.format)) {
+    switch (ResolveOutputFormat(options.query.format)) {
     case OutputFormat::Tsv:
-        for (size_t row = 0; row < rows.size(); ++row) {
-            std::printf("%d\t%s\t%s\t%s\n", static_cast<int>(row), rows[row].level.c_str(),
-                        EscapeText(rows[row].runeText.c_str()).c_str(), EscapeText(rows[row].name.c_str()).c_str());
-        }
+        for (size_t row = 0; row < rows.size(); ++row)
+            std::fputs(TsvLine({std::to_string(row), rows[row].level, rows[row].runeText, rows[row].name}).c_str(), stdout);
         std::printf("%s\n", countText.c_str());
         if (detailsWanted)
             std::printf("details: %s\n", EscapeText(details.c_str()).c_str());

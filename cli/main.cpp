@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     CLI::App app("tolvane-cli " TOLVANE_VERSION ": Diablo II rune words from a Tolvane catalogue", "tolvane-cli");
-    app.set_version_flag("--version", TOLVANE_VERSION, "print the version and exit");
+    app.set_version_flag("--version", "tolvane-cli " TOLVANE_VERSION, "print the version and exit");
     app.require_subcommand(0, 1);
     ListOptions listOptions;
     SearchOptions searchOptions;

@@ -12,8 +12,8 @@
 
 struct PlanFilter {
     int32_t typeMask = IT_ALL;
-    int32_t minLevel = 1;
-    int32_t maxLevel = 99;
+    int32_t minLevel = LOWEST_LEVEL;
+    int32_t maxLevel = HIGHEST_LEVEL;
     std::vector<std::string> textWords;  // each must occur, in any case
     int sockets = 0;                     // exact rune count; 0 = any
 };

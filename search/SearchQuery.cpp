@@ -14,6 +14,9 @@ SearchQuery MakeDefaultQuery()
     return query;
 }
 
+// The dialog's messages name the range's ends.
+static_assert(LOWEST_LEVEL == 1 && HIGHEST_LEVEL == 99, "the refusal messages name levels 1 and 99");
+
 const char* CheckLevelRange(int32_t minLevel, int32_t maxLevel)
 {
     if (minLevel < LOWEST_LEVEL)

@@ -273,7 +273,9 @@ TEST(CliFormats, HelpAndVersionGoToStandardOutput)
     EXPECT_NE(RunCli("help plan").out.find("--cube"), std::string::npos);
     const CliRun version = RunCli("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string(TOLVANE_VERSION) + "\n");
+    EXPECT_EQ(version.out, std::string("tolvane-cli ") + TOLVANE_VERSION + "\n");
+    // The help names the categories from the table.
+    EXPECT_NE(RunCli("search --help").out.find("paladin-shields"), std::string::npos);
     EXPECT_EQ(RunCli("help bogus").status, 2);
 }
 
@@ -392,4 +394,40 @@ TEST(CliImport, WritesTheBasesFileWhereAsked)
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.out, "");
     EXPECT_NE(unwritable.err.find("/nonexistent/d2bases.tsv cannot be written"), std::string::npos);
+}
+
+TEST(CliFormats, EveryTsvFieldIsEscapedTheSameWay)
+{
+    // A TAB inside a rune token and a name: every command still gives its
+    // columns, the TAB written as \t.
+    TempFile tabs("20;2;TAL;E\tTH;2;Tab\tName;One\r\n");
+    const std::string file = " --file " + tabs.Path() + " --format tsv";
+    const struct { std::string arguments; long columns; } cases[] = {
+        {"list" + file, 7}, {"search --runes all --types all" + file, 4}, {"plan" + file, 7}};
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        const std::string first = run.out.substr(0, run.out.find('\n'));
+        EXPECT_EQ(std::count(first.begin(), first.end(), '\t') + 1, c.columns) << c.arguments << ": " << first;
+        EXPECT_NE(first.find("Tab\\tName"), std::string::npos) << c.arguments;
+        EXPECT_NE(first.find("E\\tTH"), std::string::npos) << c.arguments;
+    }
+}
+
+TEST(CliSearch, CategoriesByKeyCaptionOrNameInAnyForm)
+{
+    // Broken is made in every category, Enigma in body armour only.
+    for (const char* types : {"\"Body armor\"", "body-armor", "\"BODY ARMORS\"", "\"Body Armor\"", "body_armor"}) {
+        const CliRun run = RunCli("search " + MIXED + " --runes all --types " + types);
+        EXPECT_EQ(run.status, 0) << types << ": " << run.err;
+        EXPECT_EQ(run.out, "0\t9\tTal ETH \tBroken\n1\t65\tJAH ITH BER \tEnigma\n2 items found.\n") << types;
+    }
+    const CliRun shields = RunCli("search " + MIXED + " --runes all --types \"Paladin shields,staff,Wand\"");
+    EXPECT_EQ(shields.out.substr(shields.out.rfind('\n', shields.out.size() - 2) + 1), "3 items found.\n");
+    const CliRun unknown = RunCli("search " + MIXED + " --types hats");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown item category: hats (give all or helms, body-armor, shields, "
+                               "paladin-shields, axes, claws, clubs, hammers, maces, missile-weapons, polearms, "
+                               "scepters, staves, swords, wands)"),
+              std::string::npos)
+        << unknown.err;
 }

@@ -52,7 +52,7 @@ if(TOLVANE_RUN_TESTS)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
     PASS_REGULAR_EXPRESSION "\nCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\n")
   add_test(NAME cli_windows_version COMMAND tolvane-cli --version)
-  set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^${PROJECT_VERSION}\n")
+  set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^tolvane-cli ${PROJECT_VERSION}\n")
 endif()
 
 # The release zip: the same build gives the same bytes.
