@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "catalogue/FileOpen.h"
+
 namespace {
 constexpr int END_OF_FILE_MARK = 0x1A;
 }
@@ -14,7 +16,17 @@ CatalogueLineReader::~CatalogueLineReader()
 
 bool CatalogueLineReader::Open(const char* path)
 {
-    m_file = std::fopen(path, "rb");
+    return Attach(std::fopen(path, "rb"));
+}
+
+bool CatalogueLineReader::Open(const std::filesystem::path& path)
+{
+    return Attach(OpenFile(path, "rb"));
+}
+
+bool CatalogueLineReader::Attach(std::FILE* file)
+{
+    m_file = file;
     if (!m_file)
         return false;
     // A directory opens on some systems and only fails on the first read.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 
 #include "catalogue/CatalogueFormat.h"
 
@@ -21,6 +22,7 @@ public:
     // False when the file cannot be opened or its first read fails (a
     // directory, a file without read access).
     bool Open(const char* path);
+    bool Open(const std::filesystem::path& path);
 
     // Copies the next line, without its line break, into `line` (NUL-terminated,
     // at most MAX_LINE_LENGTH characters, or lineSize - 1 when that is less).
@@ -31,6 +33,7 @@ public:
     bool HadReadError() const { return m_readError; }
 
 private:
+    bool Attach(std::FILE* file);
     int PeekByte();  // -1 at the end of the data or on an error
     bool Fill();
 

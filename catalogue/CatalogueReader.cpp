@@ -31,7 +31,10 @@ void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, Messag
 
 }  // namespace
 
-bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages)
+namespace {
+
+template <typename Path>
+bool LoadFromPath(const Path& path, RuneWordCatalogue& catalogue, MessageSink& messages)
 {
     CatalogueLineReader reader;
     if (!reader.Open(path)) {
@@ -42,6 +45,18 @@ bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSi
     LoadLines(reader, catalogue, messages);
     catalogue.SortByLevel();
     return true;
+}
+
+}  // namespace
+
+bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages)
+{
+    return LoadFromPath(path, catalogue, messages);
+}
+
+bool LoadCatalogueFrom(const std::filesystem::path& path, RuneWordCatalogue& catalogue, MessageSink& messages)
+{
+    return LoadFromPath(path, catalogue, messages);
 }
 
 void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages)

@@ -4,6 +4,7 @@
 // silently.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/MessageSink.h"
@@ -22,4 +23,5 @@ void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages);
 // The same from another path (the companion's --file), with the same
 // messages; false when the file could not be opened.
 bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages);
+bool LoadCatalogueFrom(const std::filesystem::path& path, RuneWordCatalogue& catalogue, MessageSink& messages);
 

@@ -7,6 +7,7 @@
 
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/DecimalText.h"
+#include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
 
 #ifdef _WIN32
@@ -55,29 +56,26 @@ int UsageError(const std::string& problem)
 
 namespace {
 
-std::string ExecutableFolder()
+std::filesystem::path ExecutableFolder()
 {
 #ifdef _WIN32
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
-        return "";
-    std::string folder(path, length);
-    const size_t slash = folder.find_last_of("\\/");
+        return {};
+    return std::filesystem::path(std::wstring(path, length)).parent_path();
 #else
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0)
-        return "";
-    std::string folder(path, static_cast<size_t>(length));
-    const size_t slash = folder.rfind('/');
+        return {};
+    return std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path();
 #endif
-    return slash == std::string::npos ? "" : folder.substr(0, slash + 1);
 }
 
-bool CanOpen(const std::string& path)
+bool CanOpen(const std::filesystem::path& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file)
         return false;
     std::fclose(file);
@@ -86,27 +84,28 @@ bool CanOpen(const std::string& path)
 
 }  // namespace
 
-std::string DefaultCataloguePath()
+std::filesystem::path DefaultCataloguePath()
 {
     return DefaultDataPath(CATALOGUE_FILE_NAME);
 }
 
-std::string DefaultDataPath(const char* fileName)
+std::filesystem::path DefaultDataPath(const char* fileName)
 {
     if (CanOpen(fileName))
         return fileName;
-    const std::string folder = ExecutableFolder();
-    if (!folder.empty() && CanOpen(folder + fileName))
-        return folder + fileName;
+    const std::filesystem::path folder = ExecutableFolder();
+    if (!folder.empty() && CanOpen(folder / fileName))
+        return folder / fileName;
     return fileName;
 }
 
 bool LoadCommandBases(const std::string& path, BasesFile* bases)
 {
-    const std::string chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : path;
-    std::FILE* file = std::fopen(chosen.c_str(), "rb");
+    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : PathFromUtf8(path);
+    const std::string shown = Utf8FromPath(chosen);
+    std::FILE* file = OpenFile(chosen, "rb");
     if (!file) {
-        std::fprintf(stderr, "tolvane-cli: the bases file %s cannot be opened\n", chosen.c_str());
+        std::fprintf(stderr, "tolvane-cli: the bases file %s cannot be opened\n", shown.c_str());
         return false;
     }
     std::string bytes;
@@ -117,7 +116,7 @@ bool LoadCommandBases(const std::string& path, BasesFile* bases)
     std::fclose(file);
     *bases = ParseBasesFile(bytes);
     for (const std::string& problem : bases->problems)
-        std::fprintf(stderr, "tolvane-cli: %s: %s\n", chosen.c_str(), problem.c_str());
+        std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
     return true;
 }
 
@@ -178,8 +177,8 @@ std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)
 {
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     StderrMessageSink messages;
-    const std::string chosen = path.empty() ? DefaultCataloguePath() : path;
-    if (!LoadCatalogueFrom(chosen.c_str(), *catalogue, messages))
+    const std::filesystem::path chosen = path.empty() ? DefaultCataloguePath() : PathFromUtf8(path);
+    if (!LoadCatalogueFrom(chosen, *catalogue, messages))
         return nullptr;
     return catalogue;
 }

@@ -4,6 +4,7 @@
 // default place and its loading.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,12 +37,12 @@ int UsageError(const std::string& problem);
 
 // The catalogue a command reads when no --file is given: d2items.dat in the
 // current folder, or else the one beside the executable.
-std::string DefaultCataloguePath();
+std::filesystem::path DefaultCataloguePath();
 
 // The same for another of the shipped files (d2bases.tsv).
-std::string DefaultDataPath(const char* fileName);
+std::filesystem::path DefaultDataPath(const char* fileName);
 
-// Loads the bases file `path` (or the default one when empty), telling
+// Loads the bases file `path` (UTF-8; the default one when empty), telling
 // problems on standard error; false when the file cannot be opened.
 bool LoadCommandBases(const std::string& path, BasesFile* bases);
 
@@ -53,6 +54,6 @@ std::vector<std::string> CloseNames(const std::string& wanted, const std::vector
 std::string UnknownNameProblem(const std::string& kind, const std::string& name,
                                const std::vector<std::string>& candidates);
 
-// Loads `path` (or the default catalogue when empty), telling problems on
-// standard error; null when the file cannot be opened.
+// Loads `path` (UTF-8; the default catalogue when empty), telling problems
+// on standard error; null when the file cannot be opened.
 std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path);

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "catalogue/FileOpen.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "importer/CatalogueImporter.h"
@@ -21,13 +22,16 @@ int RunImportCommand(const ImportOptions& options)
 {
     ImportedFiles files;
     ImportReport report;
-    const bool imported = ImportCatalogue(options.folder, options.stringFiles, &files, report);
+    std::vector<std::filesystem::path> stringFiles;
+    for (const std::string& file : options.stringFiles)
+        stringFiles.push_back(PathFromUtf8(file));
+    const bool imported = ImportCatalogue(PathFromUtf8(options.folder), stringFiles, &files, report);
     for (const ImportProblem& problem : report.Problems())
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
     if (!imported)
         return EXIT_NO_CATALOGUE;
     if (!options.basesFile.empty()) {
-        std::FILE* file = std::fopen(options.basesFile.c_str(), "wb");
+        std::FILE* file = OpenFile(PathFromUtf8(options.basesFile), "wb");
         bool written = file && std::fwrite(files.bases.data(), 1, files.bases.size(), file) == files.bases.size();
         if (file && std::fclose(file) != 0)
             written = false;

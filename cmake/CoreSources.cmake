@@ -10,6 +10,7 @@ set(TOLVANE_CATALOGUE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueLineReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/BasesFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/FileOpen.cpp
 )
 set(TOLVANE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../search/SearchQuery.cpp

@@ -4,6 +4,7 @@
 // be made in, its name, and its properties as the game's tooltip shows them,
 // socket bonuses added, with notes on other kinds of item, ladder and mode.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ struct ImportedFiles {
 // then the string files in `stringFiles`, and writes the catalogue's and
 // the bases file's bytes into `files`. False when anything could not be read
 // or a rune word cannot be written; `report` holds the errors and warnings.
-bool ImportCatalogue(const std::string& folder, const std::vector<std::string>& stringFiles, ImportedFiles* files,
-                     ImportReport& report);
+bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
+                     ImportedFiles* files, ImportReport& report);
 
 // The catalogue's and the bases file's bytes from tables already loaded;
 // `sourceName` is what their headers name as the source.

@@ -516,7 +516,7 @@ bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, Impor
 
 }  // namespace
 
-bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report)
+bool LoadGameData(const std::filesystem::path& folder, GameData& data, ImportReport& report)
 {
     GameTable tables[TABLE_COUNT];
     bool found = true;

@@ -3,6 +3,7 @@
 // socket bonuses, item types, properties, stats, skills and classes. Loaded
 // from a folder of the game's .txt tables; problems go to an ImportReport.
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -143,7 +144,7 @@ struct GameData {
 // a column it needs is missing, or a rune word names a rune, an item type or
 // a property, a skill or a number the tables do not define; `report` then
 // says what and where.
-bool LoadGameData(const std::string& folder, GameData& data, ImportReport& report);
+bool LoadGameData(const std::filesystem::path& folder, GameData& data, ImportReport& report);
 
 // The same from tables already read (for tests and the fuzzer): the tables'
 // base names in lower case ("runes", "misc", ...) mapped to their bytes.

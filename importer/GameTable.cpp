@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
 
 namespace {
@@ -24,9 +25,9 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string* bytes)
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file)
         return false;
     bytes->clear();
@@ -39,27 +40,27 @@ bool ReadWholeFile(const std::string& path, std::string* bytes)
     return !failed;
 }
 
-std::string FindFileIgnoringCase(const std::string& folder, const std::string& name)
+std::string FindFileIgnoringCase(const std::filesystem::path& folder, const std::string& name)
 {
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string entry = item.path().filename().string();
+        const std::string entry = Utf8FromPath(item.path().filename());
         if (EqualIgnoringCase(entry, name))
             return entry;
     }
     return "";
 }
 
-bool GameTable::Load(const std::string& folder, const std::string& baseName, ImportReport& report)
+bool GameTable::Load(const std::filesystem::path& folder, const std::string& baseName, ImportReport& report)
 {
     const std::string wanted = baseName + ".txt";
     const std::string found = FindFileIgnoringCase(folder, wanted);
     if (found.empty()) {
-        report.Error(folder + ": no " + wanted + " (the name may be in any letter case)");
+        report.Error(Utf8FromPath(folder) + ": no " + wanted + " (the name may be in any letter case)");
         return false;
     }
     std::string bytes;
-    if (!ReadWholeFile((std::filesystem::path(folder) / found).string(), &bytes)) {
+    if (!ReadWholeFile(folder / PathFromUtf8(found), &bytes)) {
         report.Error(found + ": cannot be read");
         return false;
     }

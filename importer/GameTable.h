@@ -3,6 +3,7 @@
 // CR LF or LF, with or without a UTF-8 byte-order mark. Columns are found by
 // their header name, so extra or reordered columns do no harm.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ public:
     // Reads BASENAME.txt from `folder`, its name in any letter case. False,
     // with an error in `report`, when there is no such file or it cannot be
     // read.
-    bool Load(const std::string& folder, const std::string& baseName, ImportReport& report);
+    bool Load(const std::filesystem::path& folder, const std::string& baseName, ImportReport& report);
     // The same from bytes already read, named `fileName` in problems.
     void Parse(const std::string& fileName, const std::string& bytes);
 
@@ -43,7 +44,7 @@ private:
 };
 
 // The whole file at `path`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string* bytes);
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 
 // The name of the entry of `folder` equal to `name` in any letter case, or "".
-std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
+std::string FindFileIgnoringCase(const std::filesystem::path& folder, const std::string& name);

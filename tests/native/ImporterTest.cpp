@@ -48,7 +48,8 @@ Imported ImportFolder(const std::string& folder, const std::vector<std::string>&
 {
     Imported imported;
     ImportedFiles files;
-    imported.ok = ImportCatalogue(folder, strings, &files, imported.report);
+    imported.ok =
+        ImportCatalogue(folder, std::vector<std::filesystem::path>(strings.begin(), strings.end()), &files, imported.report);
     imported.bytes = files.catalogue;
     imported.bases = files.bases;
     imported.loaded = LoadBytes(imported.bytes);

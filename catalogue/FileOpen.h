@@ -1,0 +1,17 @@
+#pragma once
+// Files named by paths in any script. On Windows the narrow file functions
+// take the ANSI code page, which cannot name "C:\Users\Zoë" or a Korean
+// folder; these go through the wide names there. The companion's texts are
+// UTF-8 on every platform.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// fopen of `path` with `mode` ("rb", "wb").
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+
+// The path that UTF-8 `text` names (text that is not UTF-8: as the system
+// reads its own bytes), and back.
+std::filesystem::path PathFromUtf8(const std::string& text);
+std::string Utf8FromPath(const std::filesystem::path& path);
