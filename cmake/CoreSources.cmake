@@ -30,6 +30,7 @@ set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/BuiltInEnglish.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StringTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StatSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/StatWording.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/StatText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneFit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/PaneLayout.cpp

@@ -1,422 +1,128 @@
 #include "importer/StatText.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "catalogue/RuneWordCatalogue.h"
-#include "importer/BuiltInEnglish.h"
 #include "importer/PaneFit.h"
+#include "importer/StatWording.h"
 
 namespace {
-
-// Description functions of itemstatcost.txt's descfunc column.
-enum DescFunc {
-    DESC_PLUS = 1,            // +V text
-    DESC_PERCENT = 2,         // V% text
-    DESC_VALUE = 3,           // V text
-    DESC_PLUS_PERCENT = 4,    // +V% text
-    DESC_PERCENT_128 = 5,     // V*100/128% text
-    DESC_PLUS_2 = 6,          // as 1 to 5, then the second text
-    DESC_PERCENT_2 = 7,
-    DESC_PLUS_PERCENT_2 = 8,
-    DESC_VALUE_2 = 9,
-    DESC_PERCENT_128_2 = 10,
-    DESC_REPAIRS = 11,
-    DESC_PLUS_AFTER = 12,
-    DESC_CLASS_SKILLS = 13,
-    DESC_SKILL_TAB = 14,
-    DESC_SKILL_EVENT = 15,
-    DESC_AURA = 16,
-    DESC_TIME = 17,
-    DESC_TIME_PERCENT = 18,
-    DESC_FORMAT = 19,         // D2R: the text holds the value's place
-    DESC_MINUS_PERCENT = 20,
-    DESC_MINUS = 21,
-    DESC_VS_MONSTER_TYPE = 22,
-    DESC_REANIMATE = 23,
-    DESC_CHARGES = 24,
-    DESC_CLASS_SKILL = 27,
-    DESC_SKILL = 28,
-    DESC_FORMAT_PERCENT = 29, // D2R: as 19
-};
-
-bool HasValuePlace(const std::string& text)
-{
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '%' && text[i + 1] != '%')
-            return true;
-        if (text[i] == '%')
-            ++i;
-    }
-    return false;
-}
-
-// The text of a string key: the string files, else the built-in English,
-// else the key itself with a warning.
-std::string Text(const std::string& key, const StringTable& strings, ImportReport& report)
-{
-    if (key.empty())
-        return "";
-    if (const char* text = strings.Find(key))
-        return text;
-    report.Warning("no text for string key '" + key + "': the key is shown");
-    return key;
-}
-
-// A stat text for a D2R "format" function (19): a string file in the LoD
-// form, without the value's place, gives way to the built-in text.
-std::string FormatText(const std::string& key, const StringTable& strings, ImportReport& report)
-{
-    std::string text = Text(key, strings, report);
-    if (!HasValuePlace(text)) {
-        if (const char* builtIn = BuiltInString(key))
-            text = builtIn;
-    }
-    return text;
-}
-
-// Where the value goes when the text does not say: before or after it, with
-// or without sign and percent (LoD descfunc 1 to 10, 12, 20, 21; descval 1
-// before, 2 after, 0 none).
-std::string LaidOut(int descFunc, int descVal, const std::string& text, const std::string& value)
-{
-    std::string shown;
-    switch (descFunc) {
-    case DESC_PLUS: case DESC_PLUS_2: case DESC_PLUS_AFTER:
-        shown = (value[0] == '-' ? "" : "+") + value;
-        break;
-    case DESC_PERCENT: case DESC_PERCENT_2: case DESC_PERCENT_128: case DESC_PERCENT_128_2:
-        shown = value + "%";
-        break;
-    case DESC_PLUS_PERCENT: case DESC_PLUS_PERCENT_2:
-        shown = (value[0] == '-' ? "" : "+") + value + "%";
-        break;
-    case DESC_MINUS_PERCENT:
-        shown = "-" + value + "%";
-        break;
-    case DESC_MINUS:
-        shown = "-" + value;
-        break;
-    default:
-        shown = value;
-        break;
-    }
-    if (descVal == 0 && descFunc != DESC_PLUS_AFTER)
-        return text;
-    return descVal == 2 ? text + " " + shown : shown + " " + text;
-}
-
-bool HasSecondText(int descFunc)
-{
-    return (descFunc >= DESC_PLUS_2 && descFunc <= DESC_PERCENT_128_2) || descFunc == DESC_FORMAT ||
-           descFunc == DESC_FORMAT_PERCENT;
-}
-
-// Replaces every `from` in `text` by `to`.
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// The compact wording of a skill event: "10% Lvl 17 Chain Lightning on
-// striking", the longer events shortened ("on kill", "on death").
-std::string CompactSkillEvent(const std::string& format)
-{
-    std::string text = Replaced(format, "Chance to cast level", "Lvl");
-    text = Replaced(text, "when you Kill an Enemy", "on kill");
-    text = Replaced(text, "when you Die", "on death");
-    text = Replaced(text, "when you Level-Up", "on level-up");
-    return text;
-}
-
-struct Renderer {
-    const GameData& data;
-    const StringTable& strings;
-    ImportReport& report;
-    bool compact;  // the compact wording, for lines too long for the pane
-    int fromLevel; // where per-level stats start: the word's required level
-
-    std::string SkillName(int id) const
-    {
-        for (const SkillData& skill : data.skills) {
-            if (skill.id == id)
-                return SkillDisplayName(skill, strings);
-        }
-        // The tables give no name: an error rather than a line about an
-        // unnamed skill.
-        report.Error("skills.txt: no skill number " + std::to_string(id) + ", which a stat of the word names");
-        return "skill " + std::to_string(id);
-    }
-
-    const SkillData* Skill(int id) const
-    {
-        for (const SkillData& skill : data.skills) {
-            if (skill.id == id)
-                return &skill;
-        }
-        return nullptr;
-    }
-
-    std::string ClassOnly(int classIndex) const
-    {
-        if (classIndex < 0 || classIndex >= static_cast<int>(data.classes.size()))
-            return "";
-        if (compact && ShortClassName(classIndex))
-            return std::string("(") + ShortClassName(classIndex) + ")";
-        return Text(data.classes[classIndex].classOnlyKey, strings, report);
-    }
-
-    // A stat with a plain value: its text with the value in its place.
-    std::string Plain(const StatData& stat, long long low, long long high) const
-    {
-        const bool negative = high < 0;
-        const std::string& key = negative && !stat.strNeg.empty() ? stat.strNeg : stat.strPos;
-        if (stat.descFunc == DESC_PERCENT_128 || stat.descFunc == DESC_PERCENT_128_2) {
-            low = low * 100 / 128;
-            high = high * 100 / 128;
-        }
-        std::string value;
-        if (stat.perLevel) {
-            // Eighths per level: the range from the word's own level to 99,
-            // marked "(by level)" so that it reads as growing, not as a roll.
-            value = RangeText(low * fromLevel / 8, high * HIGHEST_LEVEL / 8);
-        } else {
-            value = RangeText(low, high);
-        }
-        std::string text;
-        const char* compactText = compact ? BuiltInCompactString(key) : nullptr;
-        if (compactText) {
-            text = FormatGameString(compactText, {value});
-        } else if (stat.descFunc == DESC_FORMAT || stat.descFunc == DESC_FORMAT_PERCENT) {
-            text = FormatGameString(FormatText(key, strings, report), {value});
-        } else {
-            const std::string body = Text(key, strings, report);
-            text = HasValuePlace(body) ? FormatGameString(body, {value})
-                                       : LaidOut(stat.descFunc, stat.descVal, body, value);
-        }
-        if (stat.perLevel)
-            return text + " (by level)";
-        if (HasSecondText(stat.descFunc) && !stat.str2.empty())
-            text += " " + Text(stat.str2, strings, report);
-        return text;
-    }
-
-    std::string Line(const StatTotal& total) const
-    {
-        if (!total.stat)
-            return total.unknownCode + (total.paramText.empty() ? "" : " " + total.paramText) + " " +
-                   RangeText(total.min, total.max);
-        const StatData& stat = *total.stat;
-        const std::string value = RangeText(total.min, total.max);
-        switch (stat.descFunc) {
-        case DESC_REPAIRS: {
-            const long long seconds = total.max > 0 ? 100 / total.max : 0;
-            return FormatGameString(Text("ModStre9u", strings, report), {"1", std::to_string(seconds)});
-        }
-        case DESC_CLASS_SKILLS: {
-            if (total.param < 0 || total.param >= static_cast<int>(data.classes.size()))
-                break;
-            const std::string text = Text(data.classes[total.param].allSkillsKey, strings, report);
-            return HasValuePlace(text) ? FormatGameString(text, {value}) : LaidOut(DESC_PLUS, 1, text, value);
-        }
-        case DESC_SKILL_TAB: {
-            const int classIndex = total.param / 3;
-            if (total.param < 0 || classIndex >= static_cast<int>(data.classes.size()))
-                break;
-            const std::string text = Text(data.classes[classIndex].skillTabKeys[total.param % 3], strings, report);
-            return FormatGameString(text, {value}) + " " + ClassOnly(classIndex);
-        }
-        case DESC_SKILL_EVENT: {
-            const std::string format = Text(stat.strPos, strings, report);
-            return FormatGameString(compact ? CompactSkillEvent(format) : format,
-                                    {value, std::to_string(total.skillLevel), SkillName(total.param)});
-        }
-        case DESC_AURA: {
-            const std::string text =
-                FormatGameString(Text(stat.strPos, strings, report), {value, SkillName(total.param)});
-            return compact ? Replaced(text, " When Equipped", "") : text;
-        }
-        case DESC_REANIMATE: {
-            const char* monster = BuiltInMonsterName(total.param);
-            return value + "% " + Text(stat.strPos, strings, report) + " " +
-                   (monster ? monster : "monster " + std::to_string(total.param));
-        }
-        case DESC_CHARGES:
-            // The game's "(N/N Charges)" with the count once.
-            return (compact ? "Lvl " : "Level ") + std::to_string(total.skillLevel) + " " + SkillName(total.param) +
-                   " (" + value + " Charges)";
-        case DESC_CLASS_SKILL: {
-            const SkillData* skill = Skill(total.param);
-            const std::string only = skill ? ClassOnly(skill->classIndex) : "";
-            return LaidOut(DESC_PLUS, 1, "to " + SkillName(total.param) + (only.empty() ? "" : " " + only), value);
-        }
-        case DESC_SKILL:
-            return LaidOut(DESC_PLUS, 1, "to " + SkillName(total.param), value);
-        default:
-            return Plain(stat, total.min, total.max);
-        }
-        return stat.name + " " + value;
-    }
-};
 
 bool SameRange(const StatTotal& a, const StatTotal& b)
 {
     return a.min == b.min && a.max == b.max;
 }
 
-}  // namespace
-
-std::string RangeText(long long low, long long high)
-{
-    if (low > high)
-        std::swap(low, high);
-    return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
-}
-
-std::string FormatGameString(const std::string& format, const std::vector<std::string>& args)
-{
-    std::string text;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 >= format.size()) {
-            text += format[i];
-            continue;
-        }
-        if (format[i + 1] == '%') {
-            text += '%';
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        const bool plus = format[j] == '+';
-        if (plus)
-            ++j;
-        if (j < format.size() && (format[j] == 'd' || format[j] == 'i' || format[j] == 'u' || format[j] == 's')) {
-            const std::string arg = next < args.size() ? args[next] : "";
-            ++next;
-            if (plus && !arg.empty() && arg[0] != '-')
-                text += '+';
-            text += arg;
-            i = j;
-            continue;
-        }
-        text += format[i];
-    }
-    return text;
-}
-
-std::string SkillDisplayName(const SkillData& skill, const StringTable& strings)
-{
-    // The game's string keys: "skillnameN" for the classic skills, and
-    // "SkillnameN+1" for those of the expansion.
-    if (const std::string* name = strings.FromFiles("skillname" + std::to_string(skill.id)))
-        return *name;
-    if (const std::string* name = strings.FromFiles("Skillname" + std::to_string(skill.id + 1)))
-        return *name;
-    if (const std::string* name = strings.FromFiles(skill.name))
-        return *name;
-    if (const char* name = BuiltInSkillName(skill.name))
-        return name;
-    // Internal names run words together ("BloodGolem"): part them.
-    std::string shown;
-    for (size_t i = 0; i < skill.name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(skill.name[i]);
-        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(skill.name[i - 1])))
-            shown += ' ';
-        shown += skill.name[i];
-    }
-    return shown;
-}
-
-std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const GameData& data,
-                                    const StringTable& strings, ImportReport& report)
-{
-    const int fromLevel = std::max(LOWEST_LEVEL, std::min(level, HIGHEST_LEVEL));
-    const Renderer renderer{data, strings, report, false, fromLevel};
-    const Renderer compactRenderer{data, strings, report, true, fromLevel};
-    const std::vector<StatTotal>& totals = sheet.Totals();
-    std::vector<bool> shown(totals.size(), false);
+// The sheet's totals while they become lines: each total is shown once,
+// either on a line of its own or on one it shares with others.
+struct LineBuilder {
+    const StatSheet& sheet;
+    const GameData& data;
+    const StringTable& strings;
+    ImportReport& report;
+    std::vector<bool> shown;
     std::vector<StatLine> lines;
-    auto indexOf = [&](const char* name) -> int {
+
+    const std::vector<StatTotal>& Totals() const { return sheet.Totals(); }
+
+    // The total of `name` without parameter not shown yet, or -1.
+    int IndexOf(const std::string& name) const
+    {
+        const std::vector<StatTotal>& totals = Totals();
         for (size_t i = 0; i < totals.size(); ++i) {
             if (totals[i].stat && totals[i].stat->name == name && totals[i].param == 0 && !shown[i])
                 return static_cast<int>(i);
         }
         return -1;
-    };
-    auto add = [&](int priority, int order, const std::string& text) { lines.push_back({priority, order, text}); };
-
-    // Enhanced damage: equal minimum and maximum percentages are one line.
-    const int maxPercent = indexOf("item_maxdamage_percent");
-    const int minPercent = indexOf("item_mindamage_percent");
-    if (maxPercent >= 0 && minPercent >= 0 && SameRange(totals[maxPercent], totals[minPercent])) {
-        add(std::max(totals[maxPercent].stat->priority, totals[minPercent].stat->priority),
-            std::min(totals[maxPercent].order, totals[minPercent].order),
-            FormatGameString(FormatText("strModEnhancedDamage", strings, report),
-                             {RangeText(totals[maxPercent].min, totals[maxPercent].max)}));
-        shown[maxPercent] = shown[minPercent] = true;
     }
 
-    // Elemental damage: a minimum and a maximum are "Adds MIN-MAX", or "+N"
-    // when equal; poison shows its damage over its length, as the game adds
-    // poison: rates summed, lengths averaged.
+    // One line for the totals at `indices`: the highest priority among them,
+    // and the place of the first of them.
+    void Add(const std::vector<int>& indices, const std::string& text)
+    {
+        int priority = 0, order = Totals()[indices[0]].order;
+        for (int index : indices) {
+            priority = std::max(priority, Totals()[index].stat ? Totals()[index].stat->priority : 0);
+            order = std::min(order, Totals()[index].order);
+            shown[index] = true;
+        }
+        lines.push_back({priority, order, text});
+    }
+
+    std::string Format(const char* key, const std::vector<std::string>& args) const
+    {
+        return FormatGameString(FormatGameText(key, strings, report), args);
+    }
+};
+
+// Enhanced damage: equal minimum and maximum percentages are one line.
+void DescribeEnhancedDamage(LineBuilder& builder)
+{
+    const int maxPercent = builder.IndexOf("item_maxdamage_percent");
+    const int minPercent = builder.IndexOf("item_mindamage_percent");
+    if (maxPercent < 0 || minPercent < 0 || !SameRange(builder.Totals()[maxPercent], builder.Totals()[minPercent]))
+        return;
+    const StatTotal& total = builder.Totals()[maxPercent];
+    builder.Add({maxPercent, minPercent}, builder.Format("strModEnhancedDamage", {RangeText(total.min, total.max)}));
+}
+
+// Elemental damage: a minimum and a maximum are "Adds MIN-MAX", or "+N" when
+// equal; poison shows its damage over its length, as the game adds poison:
+// rates summed, lengths averaged.
+void DescribeElementalDamage(LineBuilder& builder)
+{
     struct Element {
         const char* min;
         const char* max;
         const char* length;
         const char* single;
         const char* range;
+        bool poison;
     };
     const Element elements[] = {
-        {"firemindam", "firemaxdam", nullptr, "strModFireDamage", "strModFireDamageRange"},
-        {"lightmindam", "lightmaxdam", nullptr, "strModLightningDamage", "strModLightningDamageRange"},
-        {"magicmindam", "magicmaxdam", nullptr, "strModMagicDamage", "strModMagicDamageRange"},
-        {"coldmindam", "coldmaxdam", "coldlength", "strModColdDamage", "strModColdDamageRange"},
-        {"poisonmindam", "poisonmaxdam", "poisonlength", "strModPoisonDamage", "strModPoisonDamageRange"},
+        {"firemindam", "firemaxdam", nullptr, "strModFireDamage", "strModFireDamageRange", false},
+        {"lightmindam", "lightmaxdam", nullptr, "strModLightningDamage", "strModLightningDamageRange", false},
+        {"magicmindam", "magicmaxdam", nullptr, "strModMagicDamage", "strModMagicDamageRange", false},
+        {"coldmindam", "coldmaxdam", "coldlength", "strModColdDamage", "strModColdDamageRange", false},
+        {"poisonmindam", "poisonmaxdam", "poisonlength", "strModPoisonDamage", "strModPoisonDamageRange", true},
     };
     for (const Element& element : elements) {
-        const int low = indexOf(element.min);
-        const int high = indexOf(element.max);
+        const int low = builder.IndexOf(element.min);
+        const int high = builder.IndexOf(element.max);
         if (low < 0 || high < 0)
             continue;
-        const StatTotal& minimum = totals[low];
-        const StatTotal& maximum = totals[high];
-        const int priority = std::max(minimum.stat->priority, maximum.stat->priority);
-        const int order = std::min(minimum.order, maximum.order);
-        shown[low] = shown[high] = true;
-        const int lengthIndex = element.length ? indexOf(element.length) : -1;
+        const StatTotal& minimum = builder.Totals()[low];
+        const StatTotal& maximum = builder.Totals()[high];
+        std::vector<int> indices = {low, high};
+        const int lengthIndex = element.length ? builder.IndexOf(element.length) : -1;
         if (lengthIndex >= 0)
-            shown[lengthIndex] = true;
-        if (std::string(element.min) == "poisonmindam") {
-            const StatTotal* length = lengthIndex >= 0 ? &totals[lengthIndex] : nullptr;
+            indices.push_back(lengthIndex);
+        if (element.poison) {
+            const StatTotal* length = lengthIndex >= 0 ? &builder.Totals()[lengthIndex] : nullptr;
             const long long frames = length ? length->max / std::max(1, length->sources) : 0;
             const std::string seconds = std::to_string(frames / 25);
             const long long shownMin = minimum.max * frames / 256;
             const long long shownMax = maximum.max * frames / 256;
-            add(priority, order,
-                shownMin == shownMax
-                    ? FormatGameString(FormatText(element.single, strings, report), {std::to_string(shownMin), seconds})
-                    : FormatGameString(FormatText(element.range, strings, report),
-                                       {std::to_string(shownMin), std::to_string(shownMax), seconds}));
+            builder.Add(indices, shownMin == shownMax
+                                     ? builder.Format(element.single, {std::to_string(shownMin), seconds})
+                                     : builder.Format(element.range, {std::to_string(shownMin),
+                                                                      std::to_string(shownMax), seconds}));
             continue;
         }
         const bool fixed = minimum.min == minimum.max && maximum.min == maximum.max;
-        if (fixed && minimum.max == maximum.max) {
-            add(priority, order,
-                FormatGameString(FormatText(element.single, strings, report), {std::to_string(minimum.max)}));
-        } else {
-            add(priority, order,
-                FormatGameString(FormatText(element.range, strings, report),
-                                 {RangeText(minimum.min, minimum.max), RangeText(maximum.min, maximum.max)}));
-        }
+        builder.Add(indices, fixed && minimum.max == maximum.max
+                                 ? builder.Format(element.single, {std::to_string(minimum.max)})
+                                 : builder.Format(element.range, {RangeText(minimum.min, minimum.max),
+                                                                  RangeText(maximum.min, maximum.max)}));
     }
+}
 
-    // Groups (dgrp): every stat of a group present with the same value is
-    // one line.
+// Groups (dgrp): every stat of a group present with the same value is one
+// line ("All Resistances +30").
+void DescribeGroups(LineBuilder& builder)
+{
     std::vector<int> groups;
-    for (const StatData& stat : data.stats) {
+    for (const StatData& stat : builder.data.stats) {
         if (stat.group > 0 && std::find(groups.begin(), groups.end(), stat.group) == groups.end())
             groups.push_back(stat.group);
     }
@@ -424,11 +130,11 @@ std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const Gam
         std::vector<int> members;
         bool complete = true;
         const StatData* first = nullptr;
-        for (const StatData& stat : data.stats) {
+        for (const StatData& stat : builder.data.stats) {
             if (stat.group != group)
                 continue;
-            const int index = indexOf(stat.name.c_str());
-            if (index < 0 || (!members.empty() && !SameRange(totals[members[0]], totals[index]))) {
+            const int index = builder.IndexOf(stat.name);
+            if (index < 0 || (!members.empty() && !SameRange(builder.Totals()[members[0]], builder.Totals()[index]))) {
                 complete = false;
                 break;
             }
@@ -438,26 +144,27 @@ std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const Gam
         }
         if (!complete || members.empty())
             continue;
-        int priority = 0, order = totals[members[0]].order;
-        for (int index : members) {
-            priority = std::max(priority, totals[index].stat->priority);
-            order = std::min(order, totals[index].order);
-            shown[index] = true;
-        }
-        const StatTotal& sample = totals[members[0]];
+        const StatTotal& sample = builder.Totals()[members[0]];
         const std::string value = RangeText(sample.min, sample.max);
         const std::string& key = sample.max < 0 && !first->groupStrNeg.empty() ? first->groupStrNeg : first->groupStrPos;
-        const std::string text = first->groupFunc == DESC_FORMAT ? FormatText(key, strings, report)
-                                                                 : Text(key, strings, report);
-        add(priority, order,
-            HasValuePlace(text) ? FormatGameString(text, {value})
-                                : LaidOut(first->groupFunc, first->groupVal, text, value));
+        const std::string text = first->groupFunc == DESC_FUNC_FORMAT
+                                     ? FormatGameText(key, builder.strings, builder.report)
+                                     : GameText(key, builder.strings, builder.report);
+        builder.Add(members, HasValuePlace(text) ? FormatGameString(text, {value})
+                                                 : LaidOut(first->groupFunc, first->groupVal, text, value));
     }
+}
 
-    for (size_t i = 0; i < totals.size(); ++i) {
-        if (shown[i])
+// Every other stat on a line of its own, in compact wording where the game's
+// does not fit the pane.
+void DescribeEachStat(LineBuilder& builder, int fromLevel)
+{
+    const StatRenderer renderer{builder.data, builder.strings, builder.report, false, fromLevel};
+    const StatRenderer compactRenderer{builder.data, builder.strings, builder.report, true, fromLevel};
+    for (size_t i = 0; i < builder.Totals().size(); ++i) {
+        const StatTotal& total = builder.Totals()[i];
+        if (builder.shown[i])
             continue;
-        const StatTotal& total = totals[i];
         if (total.stat && total.stat->descFunc == 0)
             continue;  // the game shows no line for it
         if (total.stat && total.min == 0 && total.max == 0)
@@ -465,13 +172,24 @@ std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const Gam
         std::string text = renderer.Line(total);
         if (!FitsPaneLine(text))
             text = compactRenderer.Line(total);
-        add(total.stat ? total.stat->priority : 0, total.order, text);
+        builder.Add({static_cast<int>(i)}, text);
     }
+}
 
-    std::stable_sort(lines.begin(), lines.end(), [](const StatLine& a, const StatLine& b) {
+}  // namespace
+
+std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const GameData& data,
+                                    const StringTable& strings, ImportReport& report)
+{
+    LineBuilder builder{sheet, data, strings, report, std::vector<bool>(sheet.Totals().size(), false), {}};
+    DescribeEnhancedDamage(builder);
+    DescribeElementalDamage(builder);
+    DescribeGroups(builder);
+    DescribeEachStat(builder, std::max(LOWEST_LEVEL, std::min(level, HIGHEST_LEVEL)));
+    std::stable_sort(builder.lines.begin(), builder.lines.end(), [](const StatLine& a, const StatLine& b) {
         if (a.priority != b.priority)
             return a.priority > b.priority;
         return a.order < b.order;
     });
-    return lines;
+    return builder.lines;
 }

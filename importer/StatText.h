@@ -10,6 +10,7 @@
 
 #include "importer/GameData.h"
 #include "importer/StatSheet.h"
+#include "importer/StatWording.h"
 #include "importer/StringTable.h"
 
 struct StatLine {
@@ -23,13 +24,3 @@ struct StatLine {
 // level) to the highest.
 std::vector<StatLine> DescribeStats(const StatSheet& sheet, int level, const GameData& data,
                                     const StringTable& strings, ImportReport& report);
-
-// The name the game shows for a skill.
-std::string SkillDisplayName(const SkillData& skill, const StringTable& strings);
-
-// "%d", "%+d", "%s" and "%%" of a game string filled from `args` in order;
-// a "%+d" argument that does not start with '-' gets a '+'.
-std::string FormatGameString(const std::string& format, const std::vector<std::string>& args);
-
-// "N" or "LOW-HIGH".
-std::string RangeText(long long low, long long high);

@@ -14,6 +14,6 @@ trap tolvane_display_stop EXIT
 
 status=0
 scripts/fuzz.sh 60 || status=1
-ctest --preset native || status=1
+ctest --preset native -j2 || status=1
 ctest --preset win64 || status=1
 exit $status

@@ -31,22 +31,20 @@ tolvane_display_ensure() {
     if [ -n "${DISPLAY:-}" ]; then
         return
     fi
-    local n
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-            TOLVANE_XVFB_PID=$!
-            export DISPLAY=":$n"
-            local i
-            for i in $(seq 1 50); do
-                [ -e "/tmp/.X11-unix/X$n" ] && return
-                sleep 0.1
-            done
-            return
-        fi
-    done
-    echo "no free X display number" >&2
-    return 1
+    # The server picks a free display number itself and tells it: two test
+    # runs on one machine never share a display.
+    local fifo number
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    TOLVANE_XVFB_PID=$!
+    if ! read -r -t 20 number <"$fifo"; then
+        rm -f "$fifo"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    rm -f "$fifo"
+    export DISPLAY=":$number"
 }
 
 tolvane_display_stop() {
