@@ -486,13 +486,16 @@ void GameData::IndexTypes(ImportReport& report)
     }
 }
 
+const char* const GAME_TABLE_NAMES[GAME_TABLE_COUNT] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
+                                                        "itemstatcost", "skills", "charstats", "weapons", "armor"};
+
 namespace {
 
+// In the order of GAME_TABLE_NAMES.
 enum TableIndex { RUNES, MISC, ITEM_TYPES, GEMS, PROPERTIES, ITEM_STAT_COST, SKILLS, CHAR_STATS, WEAPONS, ARMOR,
                   TABLE_COUNT };
-
-const char* const TABLE_NAMES[TABLE_COUNT] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
-                                              "itemstatcost", "skills", "charstats", "weapons", "armor"};
+static_assert(TABLE_COUNT == GAME_TABLE_COUNT, "one name per table");
+const char* const* const TABLE_NAMES = GAME_TABLE_NAMES;
 
 bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, ImportReport& report)
 {

@@ -140,6 +140,11 @@ struct GameData {
     void IndexTypes(ImportReport& report);
 };
 
+// The tables the importer reads, by their base names in lower case
+// ("runes" is runes.txt, or Runes.txt in LoD).
+constexpr int GAME_TABLE_COUNT = 10;
+extern const char* const GAME_TABLE_NAMES[GAME_TABLE_COUNT];
+
 // Loads every table the importer reads from `folder`. False when a table or
 // a column it needs is missing, or a rune word names a rune, an item type or
 // a property, a skill or a number the tables do not define; `report` then

@@ -20,7 +20,8 @@ cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
 { echo "ber:3,jah,TAL:12,ral:6,ort:4"; cat data/d2items.dat; } >"$build/corpus/planner/hoard"
 { echo "all:2"; cat data/d2items.dat; } >"$build/corpus/planner/all-twice"
 { echo "el:999999,ko"; cat tests/fixtures/mixed.dat; } >"$build/corpus/planner/limit"
-# The importer's input: the ten tables and a string file, 0x1E between.
+# The importer's input: the tables in the order of GAME_TABLE_NAMES
+# (importer/GameData.cpp) and a string file, 0x1E between.
 join_tables() {
     local folder="$1" first=1
     for table in runes misc itemtypes gems properties itemstatcost skills charstats weapons armor; do

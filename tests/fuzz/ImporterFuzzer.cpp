@@ -1,6 +1,6 @@
-// libFuzzer target: the input is the game's ten tables and a string file,
-// separated by the byte 0x1E (runes, misc, itemtypes, gems, properties,
-// itemstatcost, skills, charstats, weapons, armor, then JSON). Aborts when an
+// libFuzzer target: the input is the game's tables and a string file,
+// separated by the byte 0x1E (the tables in the order of GAME_TABLE_NAMES,
+// then JSON). Aborts when an
 // import that succeeds has errors, writes a catalogue the reader would cut,
 // refuse or complain about, or names a skill the tables do not define.
 
@@ -40,9 +40,8 @@ void Require(bool condition, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const char* names[] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
-                           "itemstatcost", "skills", "charstats", "weapons", "armor"};
-    constexpr int TABLES = sizeof names / sizeof names[0];
+    const char* const* names = GAME_TABLE_NAMES;
+    constexpr int TABLES = GAME_TABLE_COUNT;
     std::map<std::string, std::string> tables;
     size_t start = 0;
     std::string json;

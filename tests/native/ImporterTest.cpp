@@ -66,8 +66,7 @@ bool Has(const RuneWordEntry* entry, const std::string& line)
 std::map<std::string, std::string> SourceTables()
 {
     std::map<std::string, std::string> tables;
-    for (const char* name : {"runes", "misc", "itemtypes", "gems", "properties", "itemstatcost", "skills", "charstats",
-                             "weapons", "armor"}) {
+    for (const char* name : GAME_TABLE_NAMES) {
         std::string bytes;
         EXPECT_TRUE(ReadWholeFile(SOURCE + "/" + name + ".txt", &bytes)) << name;
         tables[name] = bytes;
