@@ -15,6 +15,7 @@
 #include "catalogue/CatalogueReader.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
+#include "FuzzRequire.h"
 
 namespace {
 
@@ -25,20 +26,8 @@ public:
         Require(std::strlen(text) <= 99, "a message longer than 99 characters");
         ++count;
     }
-    static void Require(bool condition, const char* what)
-    {
-        if (!condition) {
-            std::fprintf(stderr, "invariant broken: %s\n", what);
-            std::abort();
-        }
-    }
     int count = 0;
 };
-
-void Require(bool condition, const char* what)
-{
-    CountingSink::Require(condition, what);
-}
 
 bool Terminated(const char* field, size_t size)
 {

@@ -15,6 +15,7 @@
 #include "catalogue/BasesFormat.h"
 #include "catalogue/CatalogueReader.h"
 #include "importer/CatalogueImporter.h"
+#include "FuzzRequire.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ public:
         std::abort();
     }
 };
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "planner/CubeRecipes.h"
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
+#include "FuzzRequire.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ class SilentSink : public MessageSink {
 public:
     void ShowMessage(const char*) override {}
 };
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 int Rank(PlanStatus status)
 {
