@@ -221,16 +221,17 @@ constexpr int FUNC_CHARGES = 19;
 constexpr int FUNC_SKILL = 22;
 
 // A property's four cells: CODE, PARAM, MIN and MAX columns of one slot.
+// Reading one adds it to `uses`; a bad cell is an error in the report.
 struct PropertyColumns {
     int code, param, min, max;
 };
 
-bool ReadPropertySlot(const GameTable& table, TableReader& reader, int row, const PropertyColumns& columns,
+void ReadPropertySlot(const GameTable& table, TableReader& reader, int row, const PropertyColumns& columns,
                       const GameData& data, ImportReport& report, std::vector<PropertyUse>& uses)
 {
     const std::string& code = reader.Text(row, columns.code);
     if (code.empty())
-        return true;
+        return;
     PropertyUse use;
     use.code = code;
     use.param = reader.Text(row, columns.param);
@@ -254,12 +255,11 @@ bool ReadPropertySlot(const GameTable& table, TableReader& reader, int row, cons
     if ((givesSkill || (!use.param.empty() && !isNumber)) && !data.FindSkill(use.param)) {
         report.Error(reader.Where(row, columns.param, use.param.empty() ? "no skill for property '" + code + "'"
                                                                          : "unknown skill '" + use.param + "'"));
-        return false;
+        return;
     }
     if (property == data.properties.end())
         report.Warning(reader.Where(row, columns.code, "unknown property code '" + code + "': shown as it is written"));
     uses.push_back(use);
-    return true;
 }
 
 bool LoadRuneBonuses(const GameTable& table, GameData& data, ImportReport& report)
