@@ -1,8 +1,8 @@
 // libFuzzer target: the input is the game's tables and a string file,
 // separated by the byte 0x1E (the tables in the order of GAME_TABLE_NAMES,
-// then JSON). Aborts when an
-// import that succeeds has errors, writes a catalogue the reader would cut,
-// refuse or complain about, or names a skill the tables do not define.
+// then JSON). Aborts when an import that succeeds has errors (a skill the
+// tables do not define is one), writes a catalogue the reader would cut,
+// refuse or complain about, or a bases file that does not read back.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,9 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(end != std::string::npos, "a line without CR LF");
         const std::string line = catalogue.substr(lineStart, end - lineStart);
         Require(line.size() <= CATALOGUE_MAX_LINE, "a line longer than the reader keeps");
-        // A skill the tables lack is shown by number: the importer refuses it.
-        for (size_t at = line.find("skill "); at != std::string::npos; at = line.find("skill ", at + 1))
-            Require(at + 6 >= line.size() || line[at + 6] < '0' || line[at + 6] > '9', "a skill shown by number");
         Require(line.find('\n') == std::string::npos && line.find('\x1A') == std::string::npos &&
                     line.find('\0') == std::string::npos,
                 "a control character inside a line");
