@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "catalogue/FileOpen.h"
-
 namespace {
 constexpr int END_OF_FILE_MARK = 0x1A;
 }
@@ -17,11 +15,6 @@ CatalogueLineReader::~CatalogueLineReader()
 bool CatalogueLineReader::Open(const char* path)
 {
     return Attach(std::fopen(path, "rb"));
-}
-
-bool CatalogueLineReader::Open(const std::filesystem::path& path)
-{
-    return Attach(OpenFile(path, "rb"));
 }
 
 bool CatalogueLineReader::Attach(std::FILE* file)

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 
 #include "catalogue/CatalogueFormat.h"
 
@@ -22,7 +21,9 @@ public:
     // False when the file cannot be opened or its first read fails (a
     // directory, a file without read access).
     bool Open(const char* path);
-    bool Open(const std::filesystem::path& path);
+    // The same for a file already opened (null: not opened); the reader
+    // closes it.
+    bool Attach(std::FILE* file);
 
     // Copies the next line, without its line break, into `line` (NUL-terminated,
     // at most MAX_LINE_LENGTH characters, or lineSize - 1 when that is less).
@@ -33,7 +34,6 @@ public:
     bool HadReadError() const { return m_readError; }
 
 private:
-    bool Attach(std::FILE* file);
     int PeekByte();  // -1 at the end of the data or on an error
     bool Fill();
 

@@ -33,11 +33,9 @@ void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, Messag
 
 namespace {
 
-template <typename Path>
-bool LoadFromPath(const Path& path, RuneWordCatalogue& catalogue, MessageSink& messages)
+bool LoadOpened(CatalogueLineReader& reader, bool opened, RuneWordCatalogue& catalogue, MessageSink& messages)
 {
-    CatalogueLineReader reader;
-    if (!reader.Open(path)) {
+    if (!opened) {
         messages.ShowMessage(MSG_CATALOGUE_NOT_FOUND);
         return false;
     }
@@ -51,12 +49,16 @@ bool LoadFromPath(const Path& path, RuneWordCatalogue& catalogue, MessageSink& m
 
 bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages)
 {
-    return LoadFromPath(path, catalogue, messages);
+    CatalogueLineReader reader;
+    const bool opened = reader.Open(path);
+    return LoadOpened(reader, opened, catalogue, messages);
 }
 
-bool LoadCatalogueFrom(const std::filesystem::path& path, RuneWordCatalogue& catalogue, MessageSink& messages)
+bool LoadCatalogueFromFile(std::FILE* file, RuneWordCatalogue& catalogue, MessageSink& messages)
 {
-    return LoadFromPath(path, catalogue, messages);
+    CatalogueLineReader reader;
+    const bool opened = reader.Attach(file);
+    return LoadOpened(reader, opened, catalogue, messages);
 }
 
 void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages)

@@ -4,7 +4,7 @@
 // silently.
 
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
 
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/MessageSink.h"
@@ -23,5 +23,7 @@ void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages);
 // The same from another path (the companion's --file), with the same
 // messages; false when the file could not be opened.
 bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages);
-bool LoadCatalogueFrom(const std::filesystem::path& path, RuneWordCatalogue& catalogue, MessageSink& messages);
+// The same from a file already opened (null: it could not be; the reader
+// closes it), for names the narrow path functions cannot give (FileOpen.h).
+bool LoadCatalogueFromFile(std::FILE* file, RuneWordCatalogue& catalogue, MessageSink& messages);
 

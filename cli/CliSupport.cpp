@@ -178,7 +178,7 @@ std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     StderrMessageSink messages;
     const std::filesystem::path chosen = path.empty() ? DefaultCataloguePath() : PathFromUtf8(path);
-    if (!LoadCatalogueFrom(chosen, *catalogue, messages))
+    if (!LoadCatalogueFromFile(OpenFile(chosen, "rb"), *catalogue, messages))
         return nullptr;
     return catalogue;
 }

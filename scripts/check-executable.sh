@@ -1,7 +1,9 @@
 #!/bin/bash
 # check-executable.sh EXE OBJDUMP: the program is a GUI-subsystem executable
 # with a 1 MB stack reserve and 4 KB committed, importing only DLLs that are
-# part of Windows itself (statically linked: no C++ runtime DLL to ship).
+# part of Windows itself (statically linked: no C++ runtime DLL to ship), and
+# without the C++ runtime's streams: the program uses none, and a header that
+# pulls them in (<filesystem>, <iostream>) adds some 600 KB to its 260 KB.
 set -euo pipefail
 exe="$1"
 objdump="$2"
@@ -23,5 +25,10 @@ while read -r dll; do
         fail=1
     fi
 done < <(grep 'DLL Name:' <<<"$headers" | awk '{print $3}')
+size="$(stat -c %s "$exe")"
+if [ "$size" -gt 450000 ]; then
+    echo "$(basename "$exe") is $size bytes: something pulled in the C++ streams"
+    fail=1
+fi
 [ "$fail" -eq 0 ] && echo "$(basename "$exe"): GUI, 1 MB stack, system DLLs only, $(stat -c %s "$exe") bytes"
 exit "$fail"
