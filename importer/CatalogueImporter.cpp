@@ -1,7 +1,6 @@
 #include "importer/CatalogueImporter.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/RuneTables.h"
@@ -15,14 +14,12 @@
 
 namespace {
 
-
 constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
 
 struct CatalogueRow {
     int level = 0;
     std::string name;
     std::string line;
-    int packedLines = 0;
     std::vector<BaseRecord> bases;
 };
 
@@ -216,7 +213,6 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
     row->level = level;
     row->name = name;
     row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, data, strings);
-    row->packedLines = layout.packedLines;
     line.level = level;
     line.itemTypes = places.mask;
     line.name = name;

@@ -33,8 +33,6 @@ constexpr int32_t HELM_KIND = IT_HELMS | IT_BODY_ARMORS;
 constexpr int32_t SHIELD_KIND = IT_SHIELDS | IT_PALADIN_SHIELDS;
 constexpr int32_t WEAPON_KIND = IT_ALL & ~HELM_KIND & ~SHIELD_KIND;
 
-}  // namespace
-
 BaseKind KindOfType(const std::string& type, const GameData& data)
 {
     BaseKind kind;
@@ -48,6 +46,8 @@ BaseKind KindOfType(const std::string& type, const GameData& data)
     }
     return kind;
 }
+
+}  // namespace
 
 BaseKind KindOfBase(const BaseItemData& base, const GameData& data)
 {

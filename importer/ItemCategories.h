@@ -19,12 +19,12 @@ struct WordPlaces {
     bool bonusKinds[BONUS_KIND_COUNT] = {false, false, false};
 };
 
-// The categories and extra kinds of one base item (or item type).
+// The categories and extra kinds of one base item: those of its type and
+// its second type.
 struct BaseKind {
     int32_t mask = 0;
     int extras = 0;
 };
-BaseKind KindOfType(const std::string& type, const GameData& data);
 BaseKind KindOfBase(const BaseItemData& base, const GameData& data);
 // Works out every base's kind once, for KindOfBase to give.
 void IndexBaseKinds(GameData& data);

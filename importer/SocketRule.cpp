@@ -43,15 +43,6 @@ int ItemLevelForSockets(const BaseItemData& base, int sockets, const GameData& d
     return 0;
 }
 
-bool WordAllowsBase(const RuneWordRow& word, const BaseItemData& base, const GameData& data)
-{
-    auto isUnder = [&](const std::string& ancestor) {
-        return data.TypeIsUnder(base.type, ancestor) || (!base.type2.empty() && data.TypeIsUnder(base.type2, ancestor));
-    };
-    return std::any_of(word.itemTypes.begin(), word.itemTypes.end(), isUnder) &&
-           std::none_of(word.excludedTypes.begin(), word.excludedTypes.end(), isUnder);
-}
-
 std::vector<const BaseItemData*> BasesOfWord(const RuneWordRow& word, const GameData& data)
 {
     const int sockets = static_cast<int>(word.runes.size());

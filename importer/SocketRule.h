@@ -17,8 +17,5 @@ int MostSockets(const BaseItemData& base, const GameData& data);
 // allows them; 0 when no item level does.
 int ItemLevelForSockets(const BaseItemData& base, int sockets, const GameData& data);
 
-// Whether the word's item types allow `base`.
-bool WordAllowsBase(const RuneWordRow& word, const BaseItemData& base, const GameData& data);
-
 // Every base that can carry `word`, in table order.
 std::vector<const BaseItemData*> BasesOfWord(const RuneWordRow& word, const GameData& data);
