@@ -65,8 +65,8 @@ std::string ReadBytes(const std::string& path)
     return bytes;
 }
 
-// What one `bases NAME` does before printing: read and parse the whole bases
-// file, then pick the word's records; the words taken in turn, all 99.
+// What one `bases NAME` does before printing: read the bases file and parse
+// the word's records; the words taken in turn, all 99.
 void BM_BasesOfEachWord(benchmark::State& state)
 {
     std::vector<std::string> words;
@@ -76,12 +76,9 @@ void BM_BasesOfEachWord(benchmark::State& state)
     }
     size_t next = 0;
     for (auto _ : state) {
-        const BasesFile bases = ParseBasesFile(ReadBytes(BASES));
         const std::string& word = words[next++ % words.size()];
-        size_t found = 0;
-        for (const BaseRecord& record : bases.records)
-            found += record.word == word;
-        benchmark::DoNotOptimize(found);
+        const BasesFile bases = ParseBasesFile(ReadBytes(BASES), &word);
+        benchmark::DoNotOptimize(bases.records.size());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/DecimalText.h"
+#include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 
 const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",    "runes",     "base",  "kind",     "tier",
@@ -79,7 +80,7 @@ std::string FormatBaseRecord(const BaseRecord& record)
            std::to_string(record.dexterity);
 }
 
-BasesFile ParseBasesFile(const std::string& bytes)
+BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
 {
     BasesFile file;
     const std::string header = BasesHeaderLine();
@@ -88,7 +89,8 @@ BasesFile ParseBasesFile(const std::string& bytes)
     int lineNumber = 0;
     std::string line;
     std::vector<std::string> fields;
-    file.records.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+    if (!onlyWord)
+        file.records.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     // A UTF-8 byte-order mark before the first line is no part of it.
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;
@@ -111,6 +113,11 @@ BasesFile ParseBasesFile(const std::string& bytes)
             }
             headerSeen = true;
             continue;
+        }
+        if (onlyWord) {
+            const size_t tab = line.find('\t');
+            if (!EqualIgnoringCase(line.substr(0, tab), *onlyWord))
+                continue;
         }
         SplitTabs(line, fields);
         if (fields.size() != BASES_COLUMN_COUNT) {

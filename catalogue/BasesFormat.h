@@ -58,5 +58,6 @@ struct BasesFile {
 // Reads the bytes of a bases file. Comment and empty lines are skipped; the
 // first other line must be the header; a record with a wrong number of
 // fields, a number out of range, an unknown kind or tier, or an empty name
-// is left out with a problem.
-BasesFile ParseBasesFile(const std::string& bytes);
+// is left out with a problem. With `onlyWord`, only the records of that word
+// (in any letter case) are read; the other lines are passed over unread.
+BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord = nullptr);

@@ -19,19 +19,24 @@ CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options)
 
 int RunBasesCommand(const BasesOptions& options)
 {
+    // The word's own records only; the whole file when the word is not
+    // there, for the names close to it.
     BasesFile file;
-    if (!LoadCommandBases(options.basesFile, &file))
+    if (!LoadCommandBases(options.basesFile, &file, &options.word))
         return EXIT_NO_CATALOGUE;
-    std::vector<const BaseRecord*> records;
-    std::vector<std::string> words;
-    for (const BaseRecord& record : file.records) {
-        if (EqualIgnoringCase(record.word, options.word))
-            records.push_back(&record);
-        if (words.empty() || words.back() != record.word)
-            words.push_back(record.word);
-    }
-    if (records.empty())
+    if (file.records.empty()) {
+        if (!LoadCommandBases(options.basesFile, &file))
+            return EXIT_NO_CATALOGUE;
+        std::vector<std::string> words;
+        for (const BaseRecord& record : file.records) {
+            if (words.empty() || words.back() != record.word)
+                words.push_back(record.word);
+        }
         return UsageError(UnknownNameProblem("rune word", options.word, words));
+    }
+    std::vector<const BaseRecord*> records;
+    for (const BaseRecord& record : file.records)
+        records.push_back(&record);
 
     switch (ResolveOutputFormat(options.format)) {
     case OutputFormat::Tsv:

@@ -99,7 +99,7 @@ std::filesystem::path DefaultDataPath(const char* fileName)
     return fileName;
 }
 
-bool LoadCommandBases(const std::string& path, BasesFile* bases)
+bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord)
 {
     const std::filesystem::path chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : PathFromUtf8(path);
     const std::string shown = Utf8FromPath(chosen);
@@ -114,7 +114,7 @@ bool LoadCommandBases(const std::string& path, BasesFile* bases)
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, got);
     std::fclose(file);
-    *bases = ParseBasesFile(bytes);
+    *bases = ParseBasesFile(bytes, onlyWord);
     for (const std::string& problem : bases->problems)
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
     return true;

@@ -43,8 +43,9 @@ std::filesystem::path DefaultCataloguePath();
 std::filesystem::path DefaultDataPath(const char* fileName);
 
 // Loads the bases file `path` (UTF-8; the default one when empty), telling
-// problems on standard error; false when the file cannot be opened.
-bool LoadCommandBases(const std::string& path, BasesFile* bases);
+// problems on standard error; false when the file cannot be opened. With
+// `onlyWord`, only that word's records are read.
+bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord = nullptr);
 
 // The names of `candidates` close to `wanted` in any letter case (a few
 // letters apart, or holding it), closest first, at most five.

@@ -192,5 +192,15 @@ TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
         EXPECT_NE(bad.problems[0].find(std::string("line 2: ") + c.says), std::string::npos) << bad.problems[0];
     }
     EXPECT_EQ(ParseBasesFile("word\tbase\n").problems.at(0).rfind("line 1: the header is not", 0), 0u);
+
+    // One word's records only, in any letter case; other words' lines are
+    // passed over unread.
+    const std::string word = "SPIRIT";
+    const BasesFile one = ParseBasesFile(BasesHeaderLine() + "\n" + FormatBaseRecord(record) + "\n" +
+                                             "Enigma\tthree\n" + "Spirit\t4\tMonarch\tShields\telite\t4\t41\t54\t156\t0\n",
+                                         &word);
+    EXPECT_TRUE(one.problems.empty());
+    ASSERT_EQ(one.records.size(), 2u);
+    EXPECT_EQ(one.records[1].base, "Monarch");
     EXPECT_EQ(ParseBasesFile("").problems.size(), 1u);
 }
