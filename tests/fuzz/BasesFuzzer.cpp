@@ -1,6 +1,6 @@
 // libFuzzer target: the input is a bases file. Aborts when a record the
 // reader accepts does not come back the same through the writer and the
-// reader, or when a refused line gives no problem.
+// reader, or when reading one word's records gives other ones.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/BasesFormat.h"
+#include "catalogue/LetterCase.h"
 #include "FuzzRequire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -24,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(KindOrder(record.kind) >= 0, "a record of no kind");
         Require(record.runes >= 1 && record.sockets >= 1 && record.itemLevel >= 1, "a record needing no socket");
         written += FormatBaseRecord(record) + "\r\n";
+    }
+    // Reading one word's records gives just those of the whole reading.
+    if (!file.records.empty()) {
+        const std::string word = file.records[0].word;
+        const BasesFile only = ParseBasesFile(input, &word);
+        size_t expected = 0;
+        for (const BaseRecord& record : file.records)
+            expected += EqualIgnoringCase(record.word, word) ? 1 : 0;
+        Require(only.records.size() == expected, "one word's reading differs from the whole");
     }
     const BasesFile again = ParseBasesFile(written);
     Require(again.problems.empty(), "a written record the reader refuses");
