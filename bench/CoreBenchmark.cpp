@@ -13,6 +13,7 @@
 
 #include "catalogue/BasesFormat.h"
 #include "catalogue/CatalogueReader.h"
+#include "catalogue/FileOpen.h"
 #include "importer/CatalogueImporter.h"
 #include "importer/GameTable.h"
 #include "planner/Planner.h"
@@ -52,32 +53,27 @@ void BM_LoadCatalogue(benchmark::State& state)
     }
 }
 
+// What one `bases NAME` does before printing: read the bases file and parse
+// the word's records; the words taken in turn, all 99.
 // The whole file, read as the companion reads it.
-std::string ReadBytes(const std::string& path)
+std::string FileBytes(const std::string& path)
 {
     std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    std::fclose(file);
+    ReadWholeFile(path, &bytes);
     return bytes;
 }
 
-// What one `bases NAME` does before printing: read the bases file and parse
-// the word's records; the words taken in turn, all 99.
 void BM_BasesOfEachWord(benchmark::State& state)
 {
     std::vector<std::string> words;
-    for (const BaseRecord& record : ParseBasesFile(ReadBytes(BASES)).records) {
+    for (const BaseRecord& record : ParseBasesFile(FileBytes(BASES)).records) {
         if (words.empty() || words.back() != record.word)
             words.push_back(record.word);
     }
     size_t next = 0;
     for (auto _ : state) {
         const std::string& word = words[next++ % words.size()];
-        const BasesFile bases = ParseBasesFile(ReadBytes(BASES), &word);
+        const BasesFile bases = ParseBasesFile(FileBytes(BASES), &word);
         benchmark::DoNotOptimize(bases.records.size());
     }
 }

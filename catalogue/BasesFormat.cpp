@@ -1,10 +1,12 @@
 #include "catalogue/BasesFormat.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "catalogue/DecimalText.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
+#include "catalogue/TextLines.h"
 
 const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",    "runes",     "base",  "kind",     "tier",
                                                        "sockets", "itemLevel", "level", "strength", "dexterity"};
@@ -15,22 +17,6 @@ namespace {
 
 // No socket count, item level or requirement of the game comes near this.
 constexpr int64_t MAX_BASE_NUMBER = 9999;
-
-// The TAB-separated fields of a line, reusing `fields`' strings.
-void SplitTabs(const std::string& line, std::vector<std::string>& fields)
-{
-    size_t count = 0, start = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', start);
-        if (fields.size() <= count)
-            fields.emplace_back();
-        fields[count++].assign(line, start, tab == std::string::npos ? std::string::npos : tab - start);
-        if (tab == std::string::npos)
-            break;
-        start = tab + 1;
-    }
-    fields.resize(count);
-}
 
 bool ParseField(const std::string& text, int low, int* value)
 {
@@ -85,30 +71,18 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
     BasesFile file;
     const std::string header = BasesHeaderLine();
     bool headerSeen = false;
-    size_t start = 0;
-    int lineNumber = 0;
+    TextLines lines(bytes);
     std::string line;
     std::vector<std::string> fields;
     if (!onlyWord)
         file.records.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-    // A UTF-8 byte-order mark before the first line is no part of it.
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        start = 3;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        line.assign(bytes, start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    while (lines.Next(line)) {
         if (line.empty() || line[0] == '#')
             continue;
-        const auto where = [lineNumber]() { return "line " + std::to_string(lineNumber) + ": "; };
+        const auto where = [&lines]() { return "line " + std::to_string(lines.Number()) + ": "; };
         if (!headerSeen) {
             if (line != header) {
-                file.problems.push_back(where() + "the header is not '" + BasesHeaderLine() + "'");
+                file.problems.push_back(where() + "the header is not '" + header + "'");
                 return file;
             }
             headerSeen = true;
@@ -152,7 +126,7 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
             file.problems.push_back(where() + "unknown kind '" + record.kind + "'");
             sound = false;
         }
-        if (sound && record.tier != TIER_NAMES[0] && record.tier != TIER_NAMES[1] && record.tier != TIER_NAMES[2]) {
+        if (sound && std::find(std::begin(TIER_NAMES), std::end(TIER_NAMES), record.tier) == std::end(TIER_NAMES)) {
             file.problems.push_back(where() + "unknown tier '" + record.tier + "'");
             sound = false;
         }
@@ -160,6 +134,6 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
             file.records.push_back(std::move(record));
     }
     if (!headerSeen)
-        file.problems.push_back("no header line '" + BasesHeaderLine() + "'");
+        file.problems.push_back("no header line '" + header + "'");
     return file;
 }

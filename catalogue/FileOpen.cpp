@@ -12,6 +12,21 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes)
+{
+    std::FILE* file = OpenFile(path, "rb");
+    if (!file)
+        return false;
+    bytes->clear();
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
 std::filesystem::path PathFromUtf8(const std::string& text)
 {
     // Text that is not UTF-8 cannot be converted to a wide name; it is taken

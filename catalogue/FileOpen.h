@@ -11,6 +11,9 @@
 // fopen of `path` with `mode` ("rb", "wb").
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
+// The whole file at `path`; false when it cannot be opened or read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
+
 // The path that UTF-8 `text` names (text that is not UTF-8: as the system
 // reads its own bytes), and back.
 std::filesystem::path PathFromUtf8(const std::string& text);

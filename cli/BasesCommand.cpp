@@ -1,9 +1,26 @@
 #include <cstdio>
 
-#include "catalogue/LetterCase.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+
+namespace {
+
+// A base's row for the table and TSV: base, kind, tier, sockets, item level,
+// level, strength, dexterity.
+std::vector<std::string> Cells(const BaseRecord& record)
+{
+    return {record.base,
+            record.kind,
+            record.tier,
+            std::to_string(record.sockets),
+            std::to_string(record.itemLevel),
+            std::to_string(record.level),
+            std::to_string(record.strength),
+            std::to_string(record.dexterity)};
+}
+
+}  // namespace
 
 CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options)
 {
@@ -34,45 +51,35 @@ int RunBasesCommand(const BasesOptions& options)
         }
         return UsageError(UnknownNameProblem("rune word", options.word, words));
     }
-    std::vector<const BaseRecord*> records;
-    for (const BaseRecord& record : file.records)
-        records.push_back(&record);
+    const std::vector<BaseRecord>& records = file.records;
 
     switch (ResolveOutputFormat(options.format)) {
     case OutputFormat::Tsv:
-        for (const BaseRecord* record : records) {
-            std::fputs(TsvLine({record->base, record->kind, record->tier, std::to_string(record->sockets),
-                                std::to_string(record->itemLevel), std::to_string(record->level),
-                                std::to_string(record->strength), std::to_string(record->dexterity)})
-                           .c_str(),
-                       stdout);
-        }
+        for (const BaseRecord& record : records)
+            std::fputs(TsvLine(Cells(record)).c_str(), stdout);
         break;
     case OutputFormat::Table: {
         std::vector<std::vector<std::string>> rows;
-        for (const BaseRecord* record : records) {
-            rows.push_back({record->base, record->kind, record->tier, std::to_string(record->sockets),
-                            std::to_string(record->itemLevel), std::to_string(record->level),
-                            std::to_string(record->strength), std::to_string(record->dexterity)});
-        }
-        std::printf("%s: %d runes, %zu bases\n", records[0]->word.c_str(), records[0]->runes, records.size());
+        for (const BaseRecord& record : records)
+            rows.push_back(Cells(record));
+        std::printf("%s: %d runes, %zu bases\n", records[0].word.c_str(), records[0].runes, records.size());
         std::fputs(FormatTable({"Base", "Kind", "Tier", "Sockets", "Item level", "Clvl", "Str", "Dex"}, rows).c_str(),
                    stdout);
         break;
     }
     case OutputFormat::Json: {
         nlohmann::json bases = nlohmann::json::array();
-        for (const BaseRecord* record : records) {
-            bases.push_back({{"base", record->base},
-                             {"kind", record->kind},
-                             {"tier", record->tier},
-                             {"sockets", record->sockets},
-                             {"itemLevel", record->itemLevel},
-                             {"level", record->level},
-                             {"strength", record->strength},
-                             {"dexterity", record->dexterity}});
+        for (const BaseRecord& record : records) {
+            bases.push_back({{"base", record.base},
+                             {"kind", record.kind},
+                             {"tier", record.tier},
+                             {"sockets", record.sockets},
+                             {"itemLevel", record.itemLevel},
+                             {"level", record.level},
+                             {"strength", record.strength},
+                             {"dexterity", record.dexterity}});
         }
-        PrintJson({{"word", records[0]->word}, {"runes", records[0]->runes}, {"bases", bases}});
+        PrintJson({{"word", records[0].word}, {"runes", records[0].runes}, {"bases", bases}});
         break;
     }
     }

@@ -103,17 +103,11 @@ bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::stri
 {
     const std::filesystem::path chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : PathFromUtf8(path);
     const std::string shown = Utf8FromPath(chosen);
-    std::FILE* file = OpenFile(chosen, "rb");
-    if (!file) {
+    std::string bytes;
+    if (!ReadWholeFile(chosen, &bytes)) {
         std::fprintf(stderr, "tolvane-cli: the bases file %s cannot be opened\n", shown.c_str());
         return false;
     }
-    std::string bytes;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    std::fclose(file);
     *bases = ParseBasesFile(bytes, onlyWord);
     for (const std::string& problem : bases->problems)
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());

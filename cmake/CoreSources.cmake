@@ -9,6 +9,7 @@ set(TOLVANE_CATALOGUE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueLineReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/TextLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/BasesFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/FileOpen.cpp
 )

@@ -15,11 +15,12 @@ bool LoadBaseItems(const GameTable& table, GameData& data, ImportReport& report)
     const int strength = reader.Require("reqstr");
     const int spawnable = reader.Require("spawnable");
     const int quest = reader.Require("quest");
-    const int tierCodes[3] = {reader.Require("normcode"), reader.Require("ubercode"), reader.Require("ultracode")};
+    const int exceptionalCode = reader.Require("ubercode");
+    const int eliteCode = reader.Require("ultracode");
     // Armour has no dexterity requirement in every version.
     const int dexterity = table.FindColumn("reqdex");
-    for (int column : {name, code, nameKey, type, type2, gemSockets, levelReq, strength, spawnable, quest, tierCodes[0],
-                       tierCodes[1], tierCodes[2]}) {
+    for (int column : {name, code, nameKey, type, type2, gemSockets, levelReq, strength, spawnable, quest,
+                       exceptionalCode, eliteCode}) {
         if (column < 0)
             return false;
     }
@@ -44,9 +45,9 @@ bool LoadBaseItems(const GameTable& table, GameData& data, ImportReport& report)
         base.spawns = reader.Flag(row, spawnable) && reader.Number(row, quest) == 0;
         // A base is the exceptional or elite version of its line when its
         // code is that version's; quest items name none and count as normal.
-        if (base.code == reader.Text(row, tierCodes[2]))
+        if (base.code == reader.Text(row, eliteCode))
             base.tier = TIER_ELITE;
-        else if (base.code == reader.Text(row, tierCodes[1]))
+        else if (base.code == reader.Text(row, exceptionalCode))
             base.tier = TIER_EXCEPTIONAL;
         base.file = table.FileName();
         base.line = table.LineOf(row);

@@ -8,45 +8,54 @@
 
 namespace {
 
-// The first category of the base in catalogue order, else its extra kind.
-std::string KindName(const BaseItemData& base, const GameData& data)
+// The place of the base's kind in the order of kinds: its first catalogue
+// category, else its extra kind after the categories; -1 for none.
+int KindIndex(const BaseItemData& base)
 {
-    const BaseKind kind = KindOfBase(base, data);
-    for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
-        if (kind.mask & type.bit)
-            return type.textName;
+    const BaseKind kind = KindOfBase(base);
+    for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
+        if (kind.mask & ITEM_TYPE_TABLE[i].bit)
+            return i;
     }
-    const int extras[EXTRA_KIND_COUNT] = {EXTRA_SPEARS, EXTRA_DAGGERS, EXTRA_ORBS};
     for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
-        if (kind.extras & extras[i])
-            return EXTRA_KIND_NAMES[i];
+        if (kind.extras & (1 << i))
+            return ITEM_TYPE_COUNT + i;
     }
-    return "";
+    return -1;
+}
+
+const char* KindName(int index)
+{
+    if (index < 0)
+        return "";
+    return index < ITEM_TYPE_COUNT ? ITEM_TYPE_TABLE[index].textName : EXTRA_KIND_NAMES[index - ITEM_TYPE_COUNT];
 }
 
 }  // namespace
 
-std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name, const GameData& data,
+std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name,
+                                          const std::vector<const BaseItemData*>& bases, const GameData& data,
                                           const StringTable& strings)
 {
     const int sockets = static_cast<int>(word.runes.size());
-    // Each with its kind's place in the order, worked out once.
+    // Each with its kind's place in the order.
     std::vector<std::pair<int, BaseRecord>> ordered;
-    for (const BaseItemData* base : BasesOfWord(word, data)) {
+    for (const BaseItemData* base : bases) {
         BaseRecord record;
         record.word = name;
         record.runes = sockets;
         // The game shows the string of namestr; the name column is internal.
         const std::string* shown = strings.FromFiles(base->nameKey);
         record.base = shown && !shown->empty() ? *shown : base->name;
-        record.kind = KindName(*base, data);
+        const int kind = KindIndex(*base);
+        record.kind = KindName(kind);
         record.tier = TIER_NAMES[base->tier];
         record.sockets = MostSockets(*base, data);
         record.itemLevel = ItemLevelForSockets(*base, sockets, data);
         record.level = base->levelReq;
         record.strength = base->strength;
         record.dexterity = base->dexterity;
-        ordered.emplace_back(KindOrder(record.kind), std::move(record));
+        ordered.emplace_back(kind, std::move(record));
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)

@@ -10,8 +10,10 @@
 #include "importer/GameData.h"
 #include "importer/StringTable.h"
 
+// The records of `bases`, the bases that can carry `word` (BasesOfWord);
 // `name` is the word's name as the catalogue gives it, in UTF-8.
-std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name, const GameData& data,
+std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name,
+                                          const std::vector<const BaseItemData*>& bases, const GameData& data,
                                           const StringTable& strings);
 
 // The whole file: a comment header naming `sourceName`, the header line and

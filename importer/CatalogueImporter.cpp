@@ -9,6 +9,7 @@
 #include "importer/ItemCategories.h"
 #include "importer/PaneFit.h"
 #include "importer/PaneLayout.h"
+#include "importer/SocketRule.h"
 #include "importer/StatSheet.h"
 #include "importer/StatText.h"
 
@@ -141,7 +142,8 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         return RowOutcome::FAILED;
     }
 
-    WordPlaces places = PlacesOfWord(word, data);
+    const std::vector<const BaseItemData*> bases = BasesOfWord(word, data);
+    WordPlaces places = PlacesOfBases(bases);
     if (places.mask == 0 && places.extras == 0) {
         report.Warning(WhereInTable(file, word.line, "itype1",
                                     "no base item can carry '" + name + "' (" + std::to_string(word.runes.size()) +
@@ -195,12 +197,12 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         report.Warning(WhereInTable(file, word.line, "Name",
                                     "the details of '" + name + "' take " + std::to_string(-spare) +
                                         " lines more than the details pane shows"));
-    for (const std::string& text : layout.Lines()) {
+    line.properties = layout.Lines();
+    for (const std::string& text : line.properties) {
         if (!FitsPaneLine(text))
             report.Warning(WhereInTable(file, word.line, "Name",
                                         "a line of '" + name + "' is wider than the details pane: '" + text + "'"));
     }
-    line.properties = layout.Lines();
     const size_t shownLength = ShownDescriptionLength(line.properties);
     if (shownLength > CATALOGUE_MAX_DESCRIPTION) {
         report.Error(WhereInTable(file, word.line, "T1Code1",
@@ -212,7 +214,7 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
 
     row->level = level;
     row->name = name;
-    row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, data, strings);
+    row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, bases, data, strings);
     line.level = level;
     line.itemTypes = places.mask;
     line.name = name;

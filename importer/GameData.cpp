@@ -56,7 +56,6 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
     const bool socketsFound = FindSocketColumns(table, sockets, report);
     if (code < 0 || equiv1 < 0 || equiv2 < 0 || !socketsFound)
         return false;
-    data.itemTypesFile = table.FileName();
     for (int row = 0; row < table.RowCount(); ++row) {
         const std::string& type = reader.Text(row, code);
         if (type.empty())
@@ -66,7 +65,6 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
             if (!reader.Text(row, column).empty())
                 parents.push_back(reader.Text(row, column));
         }
-        data.typeLines[type] = table.LineOf(row);
         SocketCaps& caps = data.typeSockets[type];
         for (int i = 0; i < 3; ++i)
             caps.caps[i] = reader.Number(row, sockets.caps[i]);
@@ -74,16 +72,22 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
             caps.thresholds[i] = sockets.thresholds[i] >= 0 ? reader.Number(row, sockets.thresholds[i])
                                                             : LOD_SOCKET_THRESHOLDS[i];
     }
-    // Every parent is a type of the table.
+    // Every parent is a type of the table, and none lies under itself.
+    const std::set<std::string> cyclic = data.IndexTypes();
     bool sound = true;
     for (int row = 0; row < table.RowCount(); ++row) {
+        const std::string& type = reader.Text(row, code);
+        if (type.empty())
+            continue;
         for (int column : {equiv1, equiv2}) {
             const std::string& parent = reader.Text(row, column);
-            if (!reader.Text(row, code).empty() && !parent.empty() && !data.typeParents.count(parent)) {
+            if (!parent.empty() && !data.typeParents.count(parent)) {
                 reader.Error(row, column, "unknown item type '" + parent + "'");
                 sound = false;
             }
         }
+        if (cyclic.count(type))
+            reader.Warning(row, equiv1, "item type '" + type + "' lies under itself: Equiv1 and Equiv2 go round in a cycle");
     }
     return sound;
 }
@@ -110,9 +114,8 @@ bool LoadProperties(const GameTable& table, GameData& data, ImportReport& report
         for (int i = 0; i < 7; ++i) {
             if (reader.Text(row, funcs[i]).empty())
                 continue;
-            if (vals[i] >= 0)
-                reader.Number(row, vals[i]);  // a class or skill number
-            functions.push_back({reader.Number(row, funcs[i]), reader.Text(row, stats[i]), reader.Text(row, vals[i])});
+            functions.push_back({reader.Number(row, funcs[i]), reader.Text(row, stats[i]),
+                                 vals[i] >= 0 ? reader.Number(row, vals[i]) : 0});
         }
         data.properties[name] = functions;
     }
@@ -215,11 +218,6 @@ bool LoadClasses(const GameTable& table, GameData& data, ImportReport& report)
     return true;
 }
 
-// The property functions of properties.txt that give a skill.
-constexpr int FUNC_SKILL_EVENT = 11;
-constexpr int FUNC_CHARGES = 19;
-constexpr int FUNC_SKILL = 22;
-
 // A property's four cells: CODE, PARAM, MIN and MAX columns of one slot.
 // Reading one adds it to `uses`; a bad cell is an error in the report.
 struct PropertyColumns {
@@ -240,7 +238,6 @@ void ReadPropertySlot(const GameTable& table, TableReader& reader, int row, cons
     use.file = table.FileName();
     use.line = table.LineOf(row);
     use.column = table.HeaderOf(columns.code);
-    use.paramColumn = table.HeaderOf(columns.param);
     // A parameter is a number or a skill's name, and a property that gives a
     // skill names one the tables know: anything else would give a line about
     // the wrong skill.
@@ -250,12 +247,15 @@ void ReadPropertySlot(const GameTable& table, TableReader& reader, int row, cons
         std::any_of(property->second.begin(), property->second.end(), [](const PropertyFunction& function) {
             return function.func == FUNC_SKILL_EVENT || function.func == FUNC_CHARGES || function.func == FUNC_SKILL;
         });
-    int number = 0;
-    const bool isNumber = !use.param.empty() && ParseTableNumber(use.param, &number);
-    if ((givesSkill || (!use.param.empty() && !isNumber)) && !data.FindSkill(use.param)) {
-        report.Error(reader.Where(row, columns.param, use.param.empty() ? "no skill for property '" + code + "'"
-                                                                         : "unknown skill '" + use.param + "'"));
-        return;
+    const bool isNumber = !use.param.empty() && ParseTableNumber(use.param, &use.paramNumber);
+    if (givesSkill || (!use.param.empty() && !isNumber)) {
+        const SkillData* skill = data.FindSkill(use.param);
+        if (!skill) {
+            report.Error(reader.Where(row, columns.param, use.param.empty() ? "no skill for property '" + code + "'"
+                                                                             : "unknown skill '" + use.param + "'"));
+            return;
+        }
+        use.paramNumber = skill->id;
     }
     if (property == data.properties.end())
         report.Warning(reader.Where(row, columns.code, "unknown property code '" + code + "': shown as it is written"));
@@ -316,13 +316,12 @@ int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data, I
         RuneData rune;
         rune.code = code;
         rune.runeIndex = runeIndex;
-        // A rune's level is every word's level: a bad one is an error, never 0.
-        if (!ParseTableNumber(misc.Cell(row, levelColumn), &rune.levelReq) || rune.levelReq < 0) {
+        // A rune's level is every word's level: a bad one is an error, which
+        // stops the import.
+        if (!ParseTableNumber(misc.Cell(row, levelColumn), &rune.levelReq) || rune.levelReq < 0)
             report.Error(misc.Where(row, levelColumn, "the rune's level '" + misc.Cell(row, levelColumn) +
                                                           "' is not a whole number from 0 to " +
                                                           std::to_string(MAX_TABLE_NUMBER)));
-            return -2;
-        }
         data.runeByCode[code] = static_cast<int>(data.runes.size());
         data.runes.push_back(rune);
         return data.runeByCode[code];
@@ -394,10 +393,6 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
             if (code.empty())
                 continue;
             const int rune = RuneOfCode(code, misc, data, report);
-            if (rune == -2) {
-                sound = false;
-                continue;
-            }
             if (rune < 0) {
                 report.Error(reader.Where(row, runes[i], "unknown rune code '" + code + "'"));
                 sound = false;
@@ -456,14 +451,14 @@ bool GameData::TypeIsUnder(const std::string& type, const std::string& ancestor)
     return found == typeAncestors.end() ? type == ancestor : found->second.count(ancestor) > 0;
 }
 
-void GameData::IndexTypes(ImportReport& report)
+std::set<std::string> GameData::IndexTypes()
 {
     typeAncestors.clear();
+    std::set<std::string> cyclic;
     for (const auto& entry : typeParents) {
         std::set<std::string>& ancestors = typeAncestors[entry.first];
         // Every type is visited once, so a cyclic mod table stays finite.
         std::vector<std::string> pending = {entry.first};
-        bool cyclic = false;
         while (!pending.empty()) {
             const std::string current = pending.back();
             pending.pop_back();
@@ -473,17 +468,13 @@ void GameData::IndexTypes(ImportReport& report)
             if (parents == typeParents.end())
                 continue;
             for (const std::string& parent : parents->second) {
-                cyclic = cyclic || parent == entry.first;
+                if (parent == entry.first)
+                    cyclic.insert(parent);
                 pending.push_back(parent);
             }
         }
-        if (cyclic) {
-            const auto line = typeLines.find(entry.first);
-            report.Warning(WhereInTable(itemTypesFile, line == typeLines.end() ? 0 : line->second, "Equiv1",
-                                        "item type '" + entry.first +
-                                            "' lies under itself: Equiv1 and Equiv2 go round in a cycle"));
-        }
     }
+    return cyclic;
 }
 
 const char* const GAME_TABLE_NAMES[GAME_TABLE_COUNT] = {"runes",        "misc",   "itemtypes", "gems",    "properties",
@@ -502,7 +493,6 @@ bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, Impor
     data = GameData();
     data.runesFile = tables[RUNES].FileName();
     bool sound = LoadItemTypes(tables[ITEM_TYPES], data, report);
-    data.IndexTypes(report);
     sound = LoadProperties(tables[PROPERTIES], data, report) && sound;
     sound = LoadStats(tables[ITEM_STAT_COST], data, report) && sound;
     sound = LoadSkills(tables[SKILLS], data, report) && sound;

@@ -15,13 +15,13 @@
 // with its parameter and range, and where it was read.
 struct PropertyUse {
     std::string code;
-    std::string param;
+    std::string param;     // as written
+    int paramNumber = 0;   // the number it gives, or the skill it names; 0 for none
     int min = 0;
     int max = 0;
     std::string file;
     int line = 0;
-    std::string column;       // the code's column
-    std::string paramColumn;  // the parameter's column
+    std::string column;  // the code's column
 };
 
 enum BonusKind { BONUS_WEAPON, BONUS_HELM, BONUS_SHIELD, BONUS_KIND_COUNT };
@@ -47,10 +47,32 @@ struct RuneWordRow {
     bool notInLadder = false;      // D2R 3.x: disallowCraftingInLadder
 };
 
+// Property functions of the game's code, by number (properties.txt func*).
+enum PropertyFunc {
+    FUNC_VALUE = 1,
+    FUNC_ARMOR_PERCENT = 2,
+    FUNC_SAME_AS_PREVIOUS = 3,
+    FUNC_MIN_DAMAGE = 5,
+    FUNC_MAX_DAMAGE = 6,
+    FUNC_DAMAGE_PERCENT = 7,
+    FUNC_SPEED = 8,
+    FUNC_SKILL_TAB = 10,
+    FUNC_SKILL_EVENT = 11,
+    FUNC_MIN_ONLY = 15,
+    FUNC_MAX_ONLY = 16,
+    FUNC_PARAM = 17,
+    FUNC_CHARGES = 19,
+    FUNC_INDESTRUCTIBLE = 20,
+    FUNC_CLASS_VALUE = 21,
+    FUNC_SKILL = 22,
+    FUNC_ETHEREAL = 23,
+    FUNC_PARAM_VALUE = 24,
+};
+
 struct PropertyFunction {
     int func = 0;
     std::string stat;
-    std::string val;
+    int val = 0;  // a class number for FUNC_CLASS_VALUE
 };
 
 struct StatData {
@@ -105,10 +127,10 @@ struct BaseItemData {
     bool spawns = true;   // spawnable and not a quest item
     std::string file;
     int line = 0;
-    // Its catalogue categories and extra kinds, worked out once after
-    // loading (ItemCategories); -1 until then.
-    int32_t kindMask = -1;
-    int kindExtras = 0;
+    // Its catalogue categories and extra kinds (spears, daggers, orbs),
+    // worked out once after loading (ItemCategories).
+    int32_t categories = 0;
+    int extraKinds = 0;
 };
 
 struct GameData {
@@ -118,8 +140,6 @@ struct GameData {
     std::map<std::string, std::vector<std::string>> typeParents;  // code -> Equiv1, Equiv2
     std::map<std::string, std::set<std::string>> typeAncestors;    // code -> itself and every type above it
     std::map<std::string, SocketCaps> typeSockets;
-    std::map<std::string, int> typeLines;  // code -> its line in itemtypes.txt
-    std::string itemTypesFile;
     std::vector<BaseItemData> bases;      // weapons, then armour, in file order
     std::map<std::string, std::vector<PropertyFunction>> properties;
     std::vector<StatData> stats;
@@ -135,9 +155,9 @@ struct GameData {
     const SkillData* FindSkill(const std::string& nameOrId) const;
     // Whether `type` is `ancestor` or lies below it in the item-type tree.
     bool TypeIsUnder(const std::string& type, const std::string& ancestor) const;
-    // Fills typeAncestors from typeParents; a type that lies under itself is
-    // a warning in `report`.
-    void IndexTypes(ImportReport& report);
+    // Fills typeAncestors from typeParents; gives the types that lie under
+    // themselves.
+    std::set<std::string> IndexTypes();
 };
 
 // The tables the importer reads, by their base names in lower case

@@ -5,40 +5,13 @@
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
+#include "catalogue/TextLines.h"
 
 namespace {
 
 const std::string EMPTY;
 
-std::vector<std::string> SplitTabs(const std::string& line)
-{
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return cells;
-        start = tab + 1;
-    }
-}
-
 }  // namespace
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes)
-{
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file)
-        return false;
-    bytes->clear();
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes->append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
 
 std::string FindFileIgnoringCase(const std::filesystem::path& folder, const std::string& name)
 {
@@ -74,25 +47,18 @@ void GameTable::Parse(const std::string& fileName, const std::string& bytes)
     m_header.clear();
     m_rows.clear();
     m_lines.clear();
-    size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    int lineNumber = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        start = end + 1;
-        ++lineNumber;
-        if (lineNumber == 1) {
-            m_header = SplitTabs(line);
+    TextLines lines(bytes);
+    std::string line;
+    while (lines.Next(line)) {
+        if (lines.Number() == 1) {
+            SplitTabs(line, m_header);
             continue;
         }
         if (line.empty())
             continue;
-        m_rows.push_back(SplitTabs(line));
-        m_lines.push_back(lineNumber);
+        m_rows.emplace_back();
+        SplitTabs(line, m_rows.back());
+        m_lines.push_back(lines.Number());
     }
 }
 

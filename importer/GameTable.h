@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/FileOpen.h"
 #include "importer/ImportReport.h"
 
 class GameTable {
@@ -42,9 +43,6 @@ private:
     std::vector<std::vector<std::string>> m_rows;
     std::vector<int> m_lines;
 };
-
-// The whole file at `path`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 
 // The name of the entry of `folder` equal to `name` in any letter case, or "".
 std::string FindFileIgnoringCase(const std::filesystem::path& folder, const std::string& name);

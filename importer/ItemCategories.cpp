@@ -1,7 +1,5 @@
 #include "importer/ItemCategories.h"
 
-#include <map>
-
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/SocketRule.h"
@@ -49,37 +47,35 @@ BaseKind KindOfType(const std::string& type, const GameData& data)
 
 }  // namespace
 
-BaseKind KindOfBase(const BaseItemData& base, const GameData& data)
+BaseKind KindOfBase(const BaseItemData& base)
 {
-    if (base.kindMask >= 0)
-        return {base.kindMask, base.kindExtras};
-    BaseKind kind = KindOfType(base.type, data);
-    if (!base.type2.empty()) {
-        const BaseKind second = KindOfType(base.type2, data);
-        kind.mask |= second.mask;
-        kind.extras |= second.extras;
-    }
-    return kind;
+    return {base.categories, base.extraKinds};
 }
 
 void IndexBaseKinds(GameData& data)
 {
-    std::map<std::pair<std::string, std::string>, BaseKind> kinds;
     for (BaseItemData& base : data.bases) {
-        base.kindMask = -1;
-        const auto known = kinds.try_emplace({base.type, base.type2});
-        if (known.second)
-            known.first->second = KindOfBase(base, data);
-        base.kindMask = known.first->second.mask;
-        base.kindExtras = known.first->second.extras;
+        BaseKind kind = KindOfType(base.type, data);
+        if (!base.type2.empty()) {
+            const BaseKind second = KindOfType(base.type2, data);
+            kind.mask |= second.mask;
+            kind.extras |= second.extras;
+        }
+        base.categories = kind.mask;
+        base.extraKinds = kind.extras;
     }
 }
 
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)
 {
+    return PlacesOfBases(BasesOfWord(word, data));
+}
+
+WordPlaces PlacesOfBases(const std::vector<const BaseItemData*>& bases)
+{
     WordPlaces places;
-    for (const BaseItemData* base : BasesOfWord(word, data)) {
-        const BaseKind kind = KindOfBase(*base, data);
+    for (const BaseItemData* base : bases) {
+        const BaseKind kind = KindOfBase(*base);
         places.mask |= kind.mask;
         places.extras |= kind.extras;
     }
@@ -92,12 +88,10 @@ WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)
 std::string ExtraKindsText(int extras)
 {
     std::vector<std::string> names;
-    if (extras & EXTRA_SPEARS)
-        names.push_back("spears");
-    if (extras & EXTRA_DAGGERS)
-        names.push_back("daggers");
-    if (extras & EXTRA_ORBS)
-        names.push_back("orbs");
+    for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
+        if (extras & (1 << i))
+            names.push_back(LowerCase(EXTRA_KIND_NAMES[i]));
+    }
     std::string text;
     for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0)

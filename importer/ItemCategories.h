@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/BasesFormat.h"
 #include "importer/GameData.h"
 
+// Bit i is the kind EXTRA_KIND_NAMES[i] names.
 enum ExtraKind { EXTRA_SPEARS = 1, EXTRA_DAGGERS = 2, EXTRA_ORBS = 4 };
 
 struct WordPlaces {
@@ -25,12 +27,14 @@ struct BaseKind {
     int32_t mask = 0;
     int extras = 0;
 };
-BaseKind KindOfBase(const BaseItemData& base, const GameData& data);
-// Works out every base's kind once, for KindOfBase to give.
+BaseKind KindOfBase(const BaseItemData& base);
+// Works out every base's kind once after loading, for KindOfBase to give.
 void IndexBaseKinds(GameData& data);
 
 // Where the bases that can carry `word` belong.
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data);
+// Where these bases belong.
+WordPlaces PlacesOfBases(const std::vector<const BaseItemData*>& bases);
 
 // "spears", "spears and daggers", "spears, daggers and orbs".
 std::string ExtraKindsText(int extras);

@@ -1,48 +1,12 @@
 #include "importer/StatSheet.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-// Property functions of the game's code, by number (properties.txt func*).
-enum PropertyFunc {
-    FUNC_VALUE = 1,
-    FUNC_ARMOR_PERCENT = 2,
-    FUNC_SAME_AS_PREVIOUS = 3,
-    FUNC_MIN_DAMAGE = 5,
-    FUNC_MAX_DAMAGE = 6,
-    FUNC_DAMAGE_PERCENT = 7,
-    FUNC_SPEED = 8,
-    FUNC_SKILL_TAB = 10,
-    FUNC_SKILL_EVENT = 11,
-    FUNC_MIN_ONLY = 15,
-    FUNC_MAX_ONLY = 16,
-    FUNC_PARAM = 17,
-    FUNC_CHARGES = 19,
-    FUNC_INDESTRUCTIBLE = 20,
-    FUNC_CLASS_VALUE = 21,
-    FUNC_SKILL = 22,
-    FUNC_ETHEREAL = 23,
-    FUNC_PARAM_VALUE = 24,
-};
 
 // The stat the game's code sets for functions whose properties.txt row
 // names none: indestructible (stat 152).
 constexpr int INDESTRUCTIBLE_STAT_ID = 152;
-
-int ParamNumber(const GameData& data, const std::string& param)
-{
-    if (param.empty())
-        return 0;
-    char* end = nullptr;
-    const long long number = std::strtoll(param.c_str(), &end, 10);
-    if (*end == '\0')
-        return static_cast<int>(std::max(-10000000LL, std::min(10000000LL, number)));
-    if (const SkillData* skill = data.FindSkill(param))
-        return skill->id;
-    return 0;
-}
 
 }  // namespace
 
@@ -75,7 +39,7 @@ void StatSheet::AddProperty(const GameData& data, const PropertyUse& use, Import
         Add(unknown);
         return;
     }
-    const int paramNumber = ParamNumber(data, use.param);
+    const int paramNumber = use.paramNumber;
     int previousMin = use.min, previousMax = use.max;
     for (const PropertyFunction& function : found->second) {
         StatTotal total;
@@ -107,7 +71,7 @@ void StatSheet::AddProperty(const GameData& data, const PropertyUse& use, Import
             total.param = paramNumber;
             break;
         case FUNC_CLASS_VALUE:
-            total.param = ParamNumber(data, function.val);
+            total.param = function.val;
             break;
         case FUNC_SKILL_EVENT:
             // Chance in min, skill level in max.

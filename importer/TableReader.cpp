@@ -11,12 +11,6 @@ bool ParseTableNumber(const std::string& text, int* value)
     return true;
 }
 
-std::string NotANumberText(const std::string& cell)
-{
-    return "'" + cell + "' is not a whole number from -" + std::to_string(MAX_TABLE_NUMBER) + " to " +
-           std::to_string(MAX_TABLE_NUMBER);
-}
-
 int TableReader::RequireOneOf(std::initializer_list<const char*> names)
 {
     const int column = m_table.FindColumn(names);
@@ -28,8 +22,10 @@ int TableReader::RequireOneOf(std::initializer_list<const char*> names)
 int TableReader::Number(int row, int column)
 {
     int value = 0;
-    if (!ParseTableNumber(m_table.Cell(row, column), &value))
-        Error(row, column, NotANumberText(m_table.Cell(row, column)));
+    const std::string& cell = m_table.Cell(row, column);
+    if (!ParseTableNumber(cell, &value))
+        Error(row, column, "'" + cell + "' is not a whole number from -" + std::to_string(MAX_TABLE_NUMBER) + " to " +
+                               std::to_string(MAX_TABLE_NUMBER));
     return value;
 }
 

@@ -16,9 +16,6 @@ constexpr int64_t MAX_TABLE_NUMBER = 10000000;
 // the empty cell is 0.
 bool ParseTableNumber(const std::string& text, int* value);
 
-// The message a cell gets that is not such a number.
-std::string NotANumberText(const std::string& cell);
-
 class TableReader {
 public:
     TableReader(const GameTable& table, ImportReport& report) : m_table(table), m_report(report) {}
@@ -34,6 +31,7 @@ public:
     bool Flag(int row, int column);
     std::string Where(int row, int column, const std::string& text) const { return m_table.Where(row, column, text); }
     void Error(int row, int column, const std::string& text) { m_report.Error(Where(row, column, text)); }
+    void Warning(int row, int column, const std::string& text) { m_report.Warning(Where(row, column, text)); }
 
 private:
     const GameTable& m_table;

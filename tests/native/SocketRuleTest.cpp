@@ -70,7 +70,7 @@ TEST_F(SocketRule, EachCategoryTakesAsManySocketsAsTheGameAllows)
     for (const auto& category : categories) {
         int most = 0;
         for (const BaseItemData& base : data->bases) {
-            if (base.spawns && (KindOfBase(base, *data).mask & category.bit))
+            if (base.spawns && (KindOfBase(base).mask & category.bit))
                 most = std::max(most, MostSockets(base, *data));
         }
         EXPECT_EQ(most, category.most) << FormatItemTypes(category.bit);
