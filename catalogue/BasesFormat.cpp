@@ -8,9 +8,11 @@
 #include "catalogue/RuneTables.h"
 #include "catalogue/TextLines.h"
 
-const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",    "runes",     "base",  "kind",     "tier",
-                                                       "sockets", "itemLevel", "level", "strength", "dexterity"};
+const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",      "runes",     "base",  "kind",
+                                                       "tier",      "sockets",   "itemLevel", "level",
+                                                       "strength",  "dexterity", "class"};
 const char* const EXTRA_KIND_NAMES[EXTRA_KIND_COUNT] = {"Spears", "Daggers", "Orbs"};
+const char* const EXTRA_KIND_KEYS[EXTRA_KIND_COUNT] = {"spears", "daggers", "orbs"};
 const char* const TIER_NAMES[3] = {"normal", "exceptional", "elite"};
 
 namespace {
@@ -31,15 +33,21 @@ bool ParseField(const std::string& text, int low, int* value)
 
 int KindOrder(const std::string& kind)
 {
-    for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
-        if (kind == ITEM_TYPE_TABLE[i].textName)
+    for (int i = 0; i < ITEM_TYPE_COUNT + EXTRA_KIND_COUNT; ++i) {
+        if (kind == KindKey(i))
             return i;
     }
-    for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
-        if (kind == EXTRA_KIND_NAMES[i])
-            return ITEM_TYPE_COUNT + i;
-    }
     return -1;
+}
+
+const char* KindKey(int order)
+{
+    return order < ITEM_TYPE_COUNT ? ITEM_TYPE_TABLE[order].cliKey : EXTRA_KIND_KEYS[order - ITEM_TYPE_COUNT];
+}
+
+const char* KindCaption(int order)
+{
+    return order < ITEM_TYPE_COUNT ? ITEM_TYPE_TABLE[order].textName : EXTRA_KIND_NAMES[order - ITEM_TYPE_COUNT];
 }
 
 std::string BasesHeaderLine()
@@ -63,7 +71,7 @@ std::string FormatBaseRecord(const BaseRecord& record)
     return field(record.word) + "\t" + std::to_string(record.runes) + "\t" + field(record.base) + "\t" + field(record.kind) + "\t" +
            field(record.tier) + "\t" + std::to_string(record.sockets) + "\t" + std::to_string(record.itemLevel) + "\t" +
            std::to_string(record.level) + "\t" + std::to_string(record.strength) + "\t" +
-           std::to_string(record.dexterity);
+           std::to_string(record.dexterity) + "\t" + field(record.playerClass);
 }
 
 BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
@@ -104,6 +112,7 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
         record.base = fields[2];
         record.kind = fields[3];
         record.tier = fields[4];
+        record.playerClass = fields[10];
         int* numbers[] = {&record.runes, &record.sockets, &record.itemLevel, &record.level, &record.strength,
                           &record.dexterity};
         const int columns[] = {1, 5, 6, 7, 8, 9};

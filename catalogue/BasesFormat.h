@@ -4,27 +4,31 @@
 // or LF, lines starting with '#' are comments, then a header line naming the
 // columns and one TAB-separated record per word and base:
 //
-//   word  runes  base  kind  tier  sockets  itemLevel  level  strength  dexterity
+//   word  runes  base  kind  tier  sockets  itemLevel  level  strength  dexterity  class
 //
 // word: the rune word's name, as in the catalogue; runes: its rune count,
 // the sockets it needs. base: the base item's name as the game shows it;
-// kind: its catalogue category ("Swords", "Paladin shields") or "Spears",
-// "Daggers", "Orbs"; tier: normal, exceptional or elite; sockets: the most
-// sockets the base can have; itemLevel: the lowest item level at which it can
-// have the word's sockets; level, strength, dexterity: the base's own
-// requirements (0 for none). A word's records run by kind (in catalogue
+// kind: the key of its catalogue category ("swords", "paladin-shields") or
+// "spears", "daggers", "orbs", so that a caption can change without
+// breaking a file; tier: normal, exceptional or elite; sockets: the most
+// sockets the base can have; itemLevel: the lowest item level at which it
+// can have the word's sockets; level, strength, dexterity: the base's own
+// requirements (0 for none); class: the one class that can use the base
+// ("Amazon"), empty for all. A word's records run by kind (in catalogue
 // order, then spears, daggers, orbs), then by level, then by name.
 
 #include <string>
 #include <vector>
 
 constexpr const char* BASES_FILE_NAME = "d2bases.tsv";
-constexpr int BASES_COLUMN_COUNT = 10;
+constexpr int BASES_COLUMN_COUNT = 11;
 extern const char* const BASES_COLUMNS[BASES_COLUMN_COUNT];
 
-// The kinds outside the catalogue's categories, after them in order.
+// The kinds outside the catalogue's categories, after them in order: their
+// captions and their keys.
 constexpr int EXTRA_KIND_COUNT = 3;
 extern const char* const EXTRA_KIND_NAMES[EXTRA_KIND_COUNT];  // Spears, Daggers, Orbs
+extern const char* const EXTRA_KIND_KEYS[EXTRA_KIND_COUNT];   // spears, daggers, orbs
 
 extern const char* const TIER_NAMES[3];  // normal, exceptional, elite
 
@@ -39,11 +43,15 @@ struct BaseRecord {
     int level = 0;
     int strength = 0;
     int dexterity = 0;
+    std::string playerClass;  // empty: every class
 };
 
-// Where `kind` stands in the order of kinds: the catalogue's categories,
-// then spears, daggers and orbs; -1 for no kind.
+// Where the kind of key `kind` stands in the order of kinds: the
+// catalogue's categories, then spears, daggers and orbs; -1 for no kind.
 int KindOrder(const std::string& kind);
+// The key and the caption ("Body Armors", "Spears") of the kind at `order`.
+const char* KindKey(int order);
+const char* KindCaption(int order);
 
 // The header line, without its line break.
 std::string BasesHeaderLine();
@@ -57,7 +65,8 @@ struct BasesFile {
 
 // Reads the bytes of a bases file. Comment and empty lines are skipped; the
 // first other line must be the header; a record with a wrong number of
-// fields, a number out of range, an unknown kind or tier, or an empty name
+// fields, a number out of range (sockets, item level and runes start at 1),
+// an unknown kind or tier, or an empty name
 // is left out with a problem. With `onlyWord`, only the records of that word
 // (in any letter case) are read; the other lines are passed over unread.
 BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord = nullptr);

@@ -1,5 +1,10 @@
 #include "catalogue/FileOpen.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 {
 #ifdef _WIN32
@@ -41,4 +46,33 @@ std::filesystem::path PathFromUtf8(const std::string& text)
 std::string Utf8FromPath(const std::filesystem::path& path)
 {
     return path.u8string();
+}
+
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::string* problem)
+{
+    // Beside the target, so that the rename stays on one volume; the time in
+    // the name keeps two writers from sharing it.
+    std::filesystem::path temporary = path;
+    temporary += ".new-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::FILE* file = OpenFile(temporary, "wb");
+    if (!file) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int error = written ? 0 : errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    std::error_code renameError;
+    if (written) {
+        std::filesystem::rename(temporary, path, renameError);
+        if (!renameError)
+            return true;
+    }
+    *problem = renameError ? renameError.message() : std::strerror(error);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }

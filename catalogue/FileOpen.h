@@ -18,3 +18,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 // reads its own bytes), and back.
 std::filesystem::path PathFromUtf8(const std::string& text);
 std::string Utf8FromPath(const std::filesystem::path& path);
+
+// Writes `bytes` to `path` whole or not at all: into a new file beside it,
+// then renamed over it, so that a failure (a full disk, a folder that cannot
+// be written) leaves the old file as it was. False with the reason in
+// `problem` on failure; the new file is then removed.
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::string* problem);

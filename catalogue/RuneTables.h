@@ -7,6 +7,8 @@
 
 constexpr int RUNE_COUNT = 33;
 constexpr int ITEM_TYPE_COUNT = 15;
+// A word has a rune per socket, and no item has more than six sockets.
+constexpr int MAX_WORD_RUNES = 6;
 
 constexpr int32_t IT_HELMS = 0x0001;
 constexpr int32_t IT_BODY_ARMORS = 0x0002;

@@ -1,23 +1,74 @@
-#include <cstdio>
-
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
+// A requirement as a player reads it: "-" for one the base does not have.
+std::string Requirement(int value)
+{
+    return value > 0 ? std::to_string(value) : "-";
+}
+
+nlohmann::json JsonRequirement(int value)
+{
+    return value > 0 ? nlohmann::json(value) : nlohmann::json(nullptr);
+}
+
 // A base's row for the table and TSV: base, kind, tier, sockets, item level,
-// level, strength, dexterity.
+// level, strength, dexterity, class.
 std::vector<std::string> Cells(const BaseRecord& record)
 {
     return {record.base,
-            record.kind,
+            KindCaption(KindOrder(record.kind)),
             record.tier,
             std::to_string(record.sockets),
             std::to_string(record.itemLevel),
-            std::to_string(record.level),
-            std::to_string(record.strength),
-            std::to_string(record.dexterity)};
+            Requirement(record.level),
+            Requirement(record.strength),
+            Requirement(record.dexterity),
+            record.playerClass.empty() ? "-" : record.playerClass};
+}
+
+nlohmann::json JsonOf(const BaseRecord& record)
+{
+    return {{"base", record.base},
+            {"kind", record.kind},
+            {"kindCaption", KindCaption(KindOrder(record.kind))},
+            {"tier", record.tier},
+            {"sockets", record.sockets},
+            {"itemLevel", record.itemLevel},
+            {"level", JsonRequirement(record.level)},
+            {"strength", JsonRequirement(record.strength)},
+            {"dexterity", JsonRequirement(record.dexterity)},
+            {"class", record.playerClass.empty() ? nlohmann::json(nullptr) : nlohmann::json(record.playerClass)}};
+}
+
+void PrintBases(const std::vector<BaseRecord>& records, const std::string& format)
+{
+    switch (ResolveOutputFormat(format)) {
+    case OutputFormat::Tsv:
+        for (const BaseRecord& record : records)
+            WriteOut(TsvLine(Cells(record)));
+        break;
+    case OutputFormat::Table: {
+        std::vector<std::vector<std::string>> rows;
+        for (const BaseRecord& record : records)
+            rows.push_back(Cells(record));
+        WriteOut(records[0].word + ": " + std::to_string(records[0].runes) + " runes, " +
+                 std::to_string(records.size()) + " bases\n");
+        WriteOut(FormatTable({"Base", "Kind", "Tier", "Sockets", "Item level", "Clvl", "Str", "Dex", "Class"}, rows));
+        break;
+    }
+    case OutputFormat::Json: {
+        nlohmann::json bases = nlohmann::json::array();
+        for (const BaseRecord& record : records)
+            bases.push_back(JsonOf(record));
+        PrintJson({{"word", records[0].word}, {"runes", records[0].runes}, {"bases", bases}});
+        break;
+    }
+    }
 }
 
 }  // namespace
@@ -51,37 +102,6 @@ int RunBasesCommand(const BasesOptions& options)
         }
         return UsageError(UnknownNameProblem("rune word", options.word, words));
     }
-    const std::vector<BaseRecord>& records = file.records;
-
-    switch (ResolveOutputFormat(options.format)) {
-    case OutputFormat::Tsv:
-        for (const BaseRecord& record : records)
-            std::fputs(TsvLine(Cells(record)).c_str(), stdout);
-        break;
-    case OutputFormat::Table: {
-        std::vector<std::vector<std::string>> rows;
-        for (const BaseRecord& record : records)
-            rows.push_back(Cells(record));
-        std::printf("%s: %d runes, %zu bases\n", records[0].word.c_str(), records[0].runes, records.size());
-        std::fputs(FormatTable({"Base", "Kind", "Tier", "Sockets", "Item level", "Clvl", "Str", "Dex"}, rows).c_str(),
-                   stdout);
-        break;
-    }
-    case OutputFormat::Json: {
-        nlohmann::json bases = nlohmann::json::array();
-        for (const BaseRecord& record : records) {
-            bases.push_back({{"base", record.base},
-                             {"kind", record.kind},
-                             {"tier", record.tier},
-                             {"sockets", record.sockets},
-                             {"itemLevel", record.itemLevel},
-                             {"level", record.level},
-                             {"strength", record.strength},
-                             {"dexterity", record.dexterity}});
-        }
-        PrintJson({{"word", records[0].word}, {"runes", records[0].runes}, {"bases", bases}});
-        break;
-    }
-    }
+    PrintBases(file.records, options.format);
     return EXIT_OK;
 }

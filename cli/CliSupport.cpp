@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -36,15 +37,6 @@ void StderrMessageSink::ShowMessage(const char* text)
 {
     std::fprintf(stderr, "message: %s\n", EscapeText(text).c_str());
     std::fflush(stderr);
-}
-
-bool ParseStrictInt(const char* text, int32_t* value)
-{
-    int64_t parsed = 0;
-    if (!ParseWholeDecimal(text, INT32_MIN, INT32_MAX, &parsed))
-        return false;
-    *value = static_cast<int32_t>(parsed);
-    return true;
 }
 
 int UsageError(const std::string& problem)
@@ -109,9 +101,10 @@ bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::stri
         return false;
     }
     *bases = ParseBasesFile(bytes, onlyWord);
+    // A damaged file is not half read: its answers could be wrong.
     for (const std::string& problem : bases->problems)
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
-    return true;
+    return bases->problems.empty();
 }
 
 namespace {
@@ -172,7 +165,15 @@ std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     StderrMessageSink messages;
     const std::filesystem::path chosen = path.empty() ? DefaultCataloguePath() : PathFromUtf8(path);
-    if (!LoadCatalogueFromFile(OpenFile(chosen, "rb"), *catalogue, messages))
+    std::FILE* file = OpenFile(chosen, "rb");
+    if (!file) {
+        // The file the user named, or where the default was looked for.
+        const std::string where = path.empty() ? " (looked in this folder and beside the program)" : "";
+        std::fprintf(stderr, "tolvane-cli: the catalogue %s cannot be opened: %s%s\n", Utf8FromPath(chosen).c_str(),
+                     std::strerror(errno), where.c_str());
+        return nullptr;
+    }
+    if (!LoadCatalogueFromFile(file, *catalogue, messages))
         return nullptr;
     return catalogue;
 }

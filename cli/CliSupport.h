@@ -18,6 +18,13 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_NO_CATALOGUE = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_REFUSED = 3;
+constexpr int EXIT_OUTPUT_FAILED = 4;
+
+// The exit statuses, as the help's footer tells them.
+constexpr const char* EXIT_STATUS_HELP =
+    "Exit status: 0 done, 1 catalogue or bases file not found or unreadable (import: tables unreadable or\n"
+    "the bases file not written), 2 usage error (also an unknown rune word or base), 3 level range refused,\n"
+    "4 standard output not written (a full disk, a closed pipe).";
 
 // Backslash, CR, LF and TAB written as \\, \r, \n and \t; other bytes as they are.
 std::string EscapeText(const char* text);
@@ -27,9 +34,6 @@ class StderrMessageSink : public MessageSink {
 public:
     void ShowMessage(const char* text) override;
 };
-
-// A whole argument that is a signed decimal within 32 bits.
-bool ParseStrictInt(const char* text, int32_t* value);
 
 // "tolvane-cli: PROBLEM" and where to find the usage, on standard error;
 // gives EXIT_USAGE.
@@ -43,8 +47,8 @@ std::filesystem::path DefaultCataloguePath();
 std::filesystem::path DefaultDataPath(const char* fileName);
 
 // Loads the bases file `path` (UTF-8; the default one when empty), telling
-// problems on standard error; false when the file cannot be opened. With
-// `onlyWord`, only that word's records are read.
+// each problem once on standard error; false when the file cannot be opened
+// or is damaged. With `onlyWord`, only that word's records are read.
 bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord = nullptr);
 
 // The names of `candidates` close to `wanted` in any letter case (a few
@@ -56,5 +60,6 @@ std::string UnknownNameProblem(const std::string& kind, const std::string& name,
                                const std::vector<std::string>& candidates);
 
 // Loads `path` (UTF-8; the default catalogue when empty), telling problems
-// on standard error; null when the file cannot be opened.
+// on standard error; null, with a message naming the file, when it cannot be
+// opened.
 std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path);

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "catalogue/RuneWordCatalogue.h"
+#include "planner/RuneHoard.h"
 
 struct ListOptions {
     std::string file;
@@ -20,9 +21,8 @@ struct ListOptions {
 struct QueryOptions {
     std::string file;
     std::string format;
-    std::string types;
-    int32_t mask = 0;
-    bool maskGiven = false;
+    int32_t typeMask = 0;  // from --types or --mask
+    bool typesGiven = false;
 };
 
 struct SearchOptions {
@@ -30,7 +30,7 @@ struct SearchOptions {
     // Read as the dialog's level boxes read them: not numbers but texts.
     std::string minText = std::to_string(LOWEST_LEVEL);
     std::string maxText = std::to_string(HIGHEST_LEVEL);
-    std::string runes;
+    RuneHoard runes{};  // search knows owning, not counting: any count means owned
     std::string mode = "total";
     int32_t details = -1;
 };
@@ -39,7 +39,7 @@ struct PlanOptions {
     QueryOptions query;
     int32_t minLevel = LOWEST_LEVEL;
     int32_t maxLevel = HIGHEST_LEVEL;
-    std::string have;
+    RuneHoard have{};
     std::string text;
     int32_t sockets = 0;  // 0: any
     int32_t limit = -1;   // -1: every row
@@ -82,9 +82,15 @@ void AddFormatOption(CLI::App& command, std::string& format);
 void AddQueryOptions(CLI::App& command, QueryOptions& options, const std::string& typesDefault);
 
 // The item categories of --types ("helms,Body armor" or "all") or --mask, or
-// `unset` when neither is given; false with `problem` set when a name is
-// unknown (the problem lists the names taken).
-bool ParseTypeFilter(const QueryOptions& options, int32_t unset, int32_t* typeMask, std::string* problem);
+// `unset` when neither is given.
+inline int32_t TypeFilter(const QueryOptions& options, int32_t unset)
+{
+    return options.typesGiven ? options.typeMask : unset;
+}
+
+// A comma-separated rune list option (--have, --runes) adding to `hoard`:
+// RUNE or RUNE:COUNT items, "all" for one of each; a bad item is refused.
+CLI::Option* AddRunesOption(CLI::App& command, const std::string& name, RuneHoard& hoard, const std::string& help);
 
 // The category `name` means: its key ("body-armor"), the catalogue's name or
 // the dialog's caption ("Body Armors", "Body armor"), singular or plural, in

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "catalogue/DecimalText.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "cli/CliSupport.h"
@@ -8,18 +9,13 @@
 
 namespace {
 
-// Lower case, hyphens and underscores as blanks, a note in brackets and
-// blanks at either end dropped, runs of blanks as one: "Staves (not Orbs)"
-// and " staves" both give "staves".
+// Lower case, hyphens and underscores as blanks, blanks at either end
+// dropped, runs of blanks as one: "Body-Armor " gives "body armor".
 std::string NormalName(const std::string& name)
 {
-    std::string lower = LowerCase(name);
-    const size_t bracket = lower.find('(');
-    if (bracket != std::string::npos)
-        lower.resize(bracket);
     std::string normal;
-    for (char c : lower) {
-        if (c == '-' || c == '_')
+    for (char c : LowerCase(name)) {
+        if (c == '-' || c == '_' || c == '\t')
             c = ' ';
         if (c == ' ' && (normal.empty() || normal.back() == ' '))
             continue;
@@ -30,21 +26,44 @@ std::string NormalName(const std::string& name)
     return normal;
 }
 
-// A category's name and its key, each with and without its plural ending:
-// "body armors", "body armor"; "staves", "staff".
+// One name with and without its plural ending: "body armors", "body
+// armor"; "staves", "staff".
+void AddWithNumbers(const std::string& name, std::vector<std::string>& names)
+{
+    names.push_back(name);
+    if (name == "staves")
+        names.push_back("staff");
+    else if (name.size() > 1 && name.back() == 's')
+        names.push_back(name.substr(0, name.size() - 1));
+    else
+        names.push_back(name + "s");
+}
+
+// The names a category is known by: its key and its caption in either
+// number; a caption with a note ("Staves (not Orbs)") also without it.
 std::vector<std::string> NamesOf(const ItemTypeInfo& type)
 {
     std::vector<std::string> names;
-    for (const std::string& name : {NormalName(type.textName), NormalName(type.cliKey)}) {
-        names.push_back(name);
-        if (name == "staves")
-            names.push_back("staff");
-        else if (name.size() > 1 && name.back() == 's')
-            names.push_back(name.substr(0, name.size() - 1));
-        else
-            names.push_back(name + "s");
-    }
+    const std::string caption = NormalName(type.textName);
+    names.push_back(caption);
+    const size_t note = caption.find(" (");
+    AddWithNumbers(caption.substr(0, note), names);
+    AddWithNumbers(NormalName(type.cliKey), names);
     return names;
+}
+
+// --types' transformer: each comma-separated name becomes its category's bit.
+CLI::Validator CategoryTransformer()
+{
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            const int32_t bits = EqualIgnoringCase(NormalName(name), "all") ? IT_ALL : CategoryOfName(name);
+            if (!bits)
+                return "unknown item category '" + name + "' (give all or " + CategoryKeysText() + ")";
+            name = std::to_string(bits);
+            return {};
+        },
+        "CATEGORY,...");
 }
 
 }  // namespace
@@ -64,17 +83,40 @@ void AddFormatOption(CLI::App& command, std::string& format)
 void AddQueryOptions(CLI::App& command, QueryOptions& options, const std::string& typesDefault)
 {
     AddCommonOptions(command, options.file, options.format);
-    CLI::Option* types = command.add_option(
-        "--types", options.types,
-        "categories, comma-separated, or all: " + CategoryKeysText() +
-            " (also as the dialog names them, \"Body armor\", in any letter case; " + typesDefault + ")");
-    CLI::Option* mask = command.add_option_function<int32_t>(
-        "--mask",
-        [&options](const int32_t& value) {
-            options.mask = value;
-            options.maskGiven = true;
-        },
-        "categories as a number: the sum of their bits");
+    CLI::Option* types = command
+                             .add_option_function<std::vector<int32_t>>(
+                                 "--types",
+                                 [&options](const std::vector<int32_t>& categories) {
+                                     options.typeMask = 0;
+                                     for (int32_t bits : categories)
+                                         options.typeMask |= bits;
+                                     options.typesGiven = true;
+                                 },
+                                 "categories, comma-separated, or all: " + CategoryKeysText() +
+                                     " (also as the dialog names them, \"Body armor\", in any letter case; " +
+                                     typesDefault + ")")
+                             ->delimiter(',')
+                             ->transform(CategoryTransformer());
+    CLI::Option* mask = command
+                            .add_option_function<int32_t>(
+                                "--mask",
+                                [&options](const int32_t& value) {
+                                    options.typeMask = value;
+                                    options.typesGiven = true;
+                                },
+                                "categories as a number: the sum of their bits (0 to " + std::to_string(IT_ALL) + ")")
+                            ->check(CLI::Validator(
+                                [](const std::string& text) -> std::string {
+                                    // Bits beyond the 15 categories name nothing.
+                                    int64_t value = 0;
+                                    if (!ParseWholeDecimal(text, INT64_MIN, INT64_MAX, &value))
+                                        return "'" + text + "' is not a whole number";
+                                    return value >= 0 && (value & ~static_cast<int64_t>(IT_ALL)) == 0
+                                               ? std::string()
+                                               : "no categories are " + text + ": give the sum of their bits, 0 to " +
+                                                     std::to_string(IT_ALL);
+                                },
+                                "MASK"));
     types->excludes(mask);
 }
 
@@ -98,41 +140,31 @@ std::string CategoryKeysText()
     return text;
 }
 
-bool ParseTypeFilter(const QueryOptions& options, int32_t unset, int32_t* typeMask, std::string* problem)
-{
-    *typeMask = unset;
-    if (options.maskGiven) {
-        *typeMask = options.mask & IT_ALL;  // only the 15 category bits mean anything
-        return true;
-    }
-    if (options.types.empty())
-        return true;
-    if (EqualIgnoringCase(options.types, "all")) {
-        *typeMask = IT_ALL;
-        return true;
-    }
-    *typeMask = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = options.types.find(',', start);
-        const std::string item =
-            options.types.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const int32_t category = CategoryOfName(item);
-        if (!category) {
-            *problem = "unknown item category: " + item + " (give all or " + CategoryKeysText() + ")";
-            return false;
-        }
-        *typeMask |= category;
-        if (comma == std::string::npos)
-            return true;
-        start = comma + 1;
-    }
-}
-
 std::string RuneTokens(const char* runeText)
 {
     std::string tokens = runeText;
     while (!tokens.empty() && tokens.back() == ' ')
         tokens.pop_back();
     return tokens;
+}
+
+CLI::Option* AddRunesOption(CLI::App& command, const std::string& name, RuneHoard& hoard, const std::string& help)
+{
+    return command
+        .add_option_function<std::vector<std::string>>(
+            name,
+            [&hoard](const std::vector<std::string>& items) {
+                std::string ignored;
+                for (const std::string& item : items)
+                    AddRuneHoardItem(item, hoard, &ignored);
+            },
+            help)
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](const std::string& item) -> std::string {
+                RuneHoard scratch{};
+                std::string problem;
+                return AddRuneHoardItem(item, scratch, &problem) ? std::string() : problem;
+            },
+            "RUNE[:COUNT],..."));
 }

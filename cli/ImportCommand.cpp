@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include "catalogue/FileOpen.h"
+#include "catalogue/Windows1252.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "importer/CatalogueImporter.h"
 
 CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options)
@@ -30,16 +32,13 @@ int RunImportCommand(const ImportOptions& options)
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
     if (!imported)
         return EXIT_NO_CATALOGUE;
-    if (!options.basesFile.empty()) {
-        std::FILE* file = OpenFile(PathFromUtf8(options.basesFile), "wb");
-        bool written = file && std::fwrite(files.bases.data(), 1, files.bases.size(), file) == files.bases.size();
-        if (file && std::fclose(file) != 0)
-            written = false;
-        if (!written) {
-            std::fprintf(stderr, "tolvane-cli: %s cannot be written\n", options.basesFile.c_str());
-            return EXIT_NO_CATALOGUE;
-        }
+    std::string problem;
+    if (!options.basesFile.empty() && !WriteFileReplacing(PathFromUtf8(options.basesFile), files.bases, &problem)) {
+        std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.basesFile.c_str(), problem.c_str());
+        return EXIT_NO_CATALOGUE;
     }
-    std::fwrite(files.catalogue.data(), 1, files.catalogue.size(), stdout);
+    // The catalogue's own bytes (Windows-1252, as the dialog reads it) for a
+    // file or a pipe; a terminal shows it in UTF-8 like every other output.
+    WriteOut(OutputIsTerminal() ? Utf8FromWindows1252(files.catalogue) : files.catalogue);
     return EXIT_OK;
 }

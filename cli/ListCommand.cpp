@@ -1,8 +1,7 @@
-#include <cstdio>
-
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -39,19 +38,19 @@ int RunListCommand(const ListOptions& options)
     case OutputFormat::Tsv:
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
-            std::fputs(TsvLine({std::to_string(entry.level), FlaggedRunes(entry), entry.runeText,
-                                std::to_string(entry.itemTypes), entry.itemTypeText, entry.name, entry.description})
-                           .c_str(),
-                       stdout);
+            WriteOut(TsvLine({std::to_string(entry.level), FlaggedRunes(entry), entry.runeText,
+                              std::to_string(entry.itemTypes), Utf8FromWindows1252(entry.itemTypeText),
+                              Utf8FromWindows1252(entry.name), Utf8FromWindows1252(entry.description)}));
         }
         break;
     case OutputFormat::Table: {
         std::vector<std::vector<std::string>> rows;
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
-            rows.push_back({std::to_string(entry.level), RuneTokens(entry.runeText), entry.name, entry.itemTypeText});
+            rows.push_back({std::to_string(entry.level), RuneTokens(entry.runeText), Utf8FromWindows1252(entry.name),
+                            Utf8FromWindows1252(entry.itemTypeText)});
         }
-        std::fputs(FormatTable({"Clvl", "Runes", "Name", "Item types"}, rows).c_str(), stdout);
+        WriteOut(FormatTable({"Clvl", "Runes", "Name", "Item types"}, rows));
         break;
     }
     case OutputFormat::Json: {

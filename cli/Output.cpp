@@ -4,14 +4,20 @@
 #include <cstdio>
 
 #include "cli/CliSupport.h"
+#include "cli/StandardOutput.h"
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
+namespace {
+
+// Characters, not bytes, of UTF-8 text: what a terminal gives a column.
+size_t CharacterCount(const std::string& utf8)
+{
+    size_t count = 0;
+    for (unsigned char c : utf8)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
 
 const std::vector<std::string>& OutputFormatNames()
 {
@@ -27,7 +33,7 @@ OutputFormat ResolveOutputFormat(const std::string& name)
         return OutputFormat::Tsv;
     if (name == "json")
         return OutputFormat::Json;
-    return isatty(fileno(stdout)) ? OutputFormat::Table : OutputFormat::Tsv;
+    return OutputIsTerminal() ? OutputFormat::Table : OutputFormat::Tsv;
 }
 
 std::string TsvLine(const std::vector<std::string>& fields)
@@ -42,10 +48,10 @@ std::string FormatTable(const std::vector<std::string>& header, const std::vecto
 {
     std::vector<size_t> widths(header.size());
     for (size_t column = 0; column < header.size(); ++column)
-        widths[column] = header[column].size();
+        widths[column] = CharacterCount(header[column]);
     for (const auto& row : rows) {
         for (size_t column = 0; column < row.size() && column < widths.size(); ++column)
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], CharacterCount(row[column]));
     }
     std::string text;
     auto addLine = [&](const std::vector<std::string>& cells) {
@@ -53,7 +59,7 @@ std::string FormatTable(const std::vector<std::string>& header, const std::vecto
         for (size_t column = 0; column < cells.size(); ++column) {
             line += cells[column];
             if (column + 1 < cells.size())
-                line += std::string(widths[column] - cells[column].size() + 2, ' ');
+                line += std::string(widths[column] - CharacterCount(cells[column]) + 2, ' ');
         }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
@@ -102,6 +108,5 @@ nlohmann::json JsonStringList(const std::vector<std::string>& items)
 void PrintJson(const nlohmann::json& value)
 {
     // Texts from files are UTF-8 as far as they go; a broken byte is U+FFFD.
-    std::fputs(value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str(), stdout);
-    std::fputc('\n', stdout);
+    WriteOut(value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }

@@ -22,8 +22,8 @@ OutputFormat ResolveOutputFormat(const std::string& name);
 // a line break; no field can add a column or a line.
 std::string TsvLine(const std::vector<std::string>& fields);
 
-// Columns padded to their widest cell, two blanks apart, under a header
-// line; the last column is not padded.
+// Columns of UTF-8 cells padded to their widest cell (in characters), two
+// blanks apart, under a header line; the last column is not padded.
 std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
 
 // The text with its CR LF line breaks as LF, for JSON.

@@ -8,13 +8,11 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/StandardOutput.h"
 #include "planner/CubeRecipes.h"
 #include "planner/Planner.h"
 
 namespace {
-
-// No item has more sockets.
-constexpr int MOST_SOCKETS = 6;
 
 const char* StatusName(PlanStatus status)
 {
@@ -99,6 +97,80 @@ nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)
             {"description", LinesForJson(entry.description)}};
 }
 
+// The filter of the options; false, with the refusal told, for a level range
+// outside the game's or upside down.
+bool MakePlanFilter(const PlanOptions& options, PlanFilter* filter)
+{
+    filter->typeMask = TypeFilter(options.query, IT_ALL);
+    filter->sockets = options.sockets;
+    filter->minLevel = options.minLevel;
+    filter->maxLevel = options.maxLevel;
+    filter->textWords = BlankSeparated(options.text);
+    if (!IsCharacterLevel(filter->minLevel) || !IsCharacterLevel(filter->maxLevel)) {
+        std::fprintf(stderr, "tolvane-cli: levels run from %d to %d: --min %d --max %d\n", LOWEST_LEVEL,
+                     HIGHEST_LEVEL, filter->minLevel, filter->maxLevel);
+        return false;
+    }
+    if (filter->minLevel > filter->maxLevel) {
+        std::fprintf(stderr, "tolvane-cli: --min %d is above --max %d\n", filter->minLevel, filter->maxLevel);
+        return false;
+    }
+    return true;
+}
+
+// The names (UTF-8) of the words base `baseName` can carry, from the bases
+// file; false, told, when the file cannot be read or the base is unknown.
+bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* status)
+{
+    BasesFile bases;
+    if (!LoadCommandBases(options.basesFile, &bases)) {
+        *status = EXIT_NO_CATALOGUE;
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const BaseRecord& record : bases.records) {
+        if (EqualIgnoringCase(record.base, options.base))
+            words->insert(record.word);
+        names.push_back(record.base);
+    }
+    if (words->empty()) {
+        *status = UsageError(UnknownNameProblem("base", options.base, names));
+        return false;
+    }
+    return true;
+}
+
+void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format)
+{
+    switch (ResolveOutputFormat(format)) {
+    case OutputFormat::Tsv:
+        for (const PlanRow& row : rows) {
+            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
+            WriteOut(TsvLine({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
+                              StatusName(row.status), Joined(MissingTokens(row), " "), UpgradesField(row),
+                              GemsField(row)}));
+        }
+        break;
+    case OutputFormat::Table: {
+        std::vector<std::vector<std::string>> cells;
+        for (const PlanRow& row : rows) {
+            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
+            cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
+                             StatusName(row.status), Joined(MissingTokens(row), " "), SpelledOutPlan(row)});
+        }
+        WriteOut(FormatTable({"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"}, cells));
+        break;
+    }
+    case OutputFormat::Json: {
+        nlohmann::json json = nlohmann::json::array();
+        for (const PlanRow& row : rows)
+            json.push_back(JsonOf(catalogue.Entry(row.entryIndex), row));
+        PrintJson(json);
+        break;
+    }
+    }
+}
+
 }  // namespace
 
 CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
@@ -106,8 +178,8 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
     CLI::App* command =
         app.add_subcommand("plan", "Rune words by what you still lack, counting runes; --cube plans upgrades");
     AddQueryOptions(*command, options.query, "none: all");
-    command->add_option("--have", options.have,
-                        "runes you own: comma-separated RUNE or RUNE:COUNT (ber:2,jah,tal:12), or all for one of each");
+    AddRunesOption(*command, "--have", options.have,
+                   "runes you own: comma-separated RUNE or RUNE:COUNT (ber:2,jah,tal:12), or all for one of each");
     const std::string levels = std::to_string(LOWEST_LEVEL) + " to " + std::to_string(HIGHEST_LEVEL);
     command->add_option("--min", options.minLevel,
                         "lowest required level, " + levels + " (" + std::to_string(LOWEST_LEVEL) + ")");
@@ -115,7 +187,7 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
                         "highest required level, " + levels + " (" + std::to_string(HIGHEST_LEVEL) + ")");
     command->add_option("--text", options.text, "words that must all occur in the name, categories or properties");
     command->add_option("--sockets", options.sockets, "only words of exactly this many runes")
-        ->check(CLI::Range(1, MOST_SOCKETS));
+        ->check(CLI::Range(1, MAX_WORD_RUNES));
     command->add_flag("--cube", options.cube, "count runes the cube can make from your spare runes");
     command->add_option("--limit", options.limit, "print only the first N rows")->check(CLI::NonNegativeNumber);
     command->add_option("--base", options.base,
@@ -128,83 +200,26 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
 
 int RunPlanCommand(const PlanOptions& options)
 {
-    std::string problem;
-    RuneHoard hoard{};
-    if (!options.have.empty() && !ParseRuneHoard(options.have, hoard, &problem))
-        return UsageError(problem);
     PlanFilter filter;
-    if (!ParseTypeFilter(options.query, IT_ALL, &filter.typeMask, &problem))
-        return UsageError(problem);
-    filter.sockets = options.sockets;
-    const int32_t limit = options.limit;
-    filter.minLevel = options.minLevel;
-    filter.maxLevel = options.maxLevel;
-    if (!IsCharacterLevel(filter.minLevel) || !IsCharacterLevel(filter.maxLevel)) {
-        std::fprintf(stderr, "tolvane-cli: levels run from %d to %d: --min %d --max %d\n", LOWEST_LEVEL,
-                     HIGHEST_LEVEL, filter.minLevel, filter.maxLevel);
+    if (!MakePlanFilter(options, &filter))
         return EXIT_REFUSED;
-    }
-    if (filter.minLevel > filter.maxLevel) {
-        std::fprintf(stderr, "tolvane-cli: --min %d is above --max %d\n", filter.minLevel, filter.maxLevel);
-        return EXIT_REFUSED;
-    }
-    filter.textWords = BlankSeparated(options.text);
-
     const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
         return EXIT_NO_CATALOGUE;
-
-    std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, options.cube);
+    std::vector<PlanRow> rows = PlanWords(*catalogue, options.have, filter, options.cube);
     if (!options.base.empty()) {
-        BasesFile bases;
-        if (!LoadCommandBases(options.basesFile, &bases))
-            return EXIT_NO_CATALOGUE;
         std::set<std::string> words;
-        std::vector<std::string> names;
-        for (const BaseRecord& record : bases.records) {
-            if (EqualIgnoringCase(record.base, options.base))
-                words.insert(record.word);
-            names.push_back(record.base);
-        }
-        if (words.empty())
-            return UsageError(UnknownNameProblem("base", options.base, names));
+        int status = EXIT_OK;
+        if (!WordsOfBase(options, &words, &status))
+            return status;
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const PlanRow& row) {
                                       return !words.count(Utf8FromWindows1252(catalogue->Entry(row.entryIndex).name));
                                   }),
                    rows.end());
     }
-    if (limit >= 0 && rows.size() > static_cast<size_t>(limit))
-        rows.resize(static_cast<size_t>(limit));
-
-    switch (ResolveOutputFormat(options.query.format)) {
-    case OutputFormat::Tsv:
-        for (const PlanRow& row : rows) {
-            const RuneWordEntry& entry = catalogue->Entry(row.entryIndex);
-            std::fputs(TsvLine({std::to_string(entry.level), Joined(row.tokens, " "), entry.name,
-                                StatusName(row.status), Joined(MissingTokens(row), " "), UpgradesField(row),
-                                GemsField(row)})
-                           .c_str(),
-                       stdout);
-        }
-        break;
-    case OutputFormat::Table: {
-        std::vector<std::vector<std::string>> cells;
-        for (const PlanRow& row : rows) {
-            const RuneWordEntry& entry = catalogue->Entry(row.entryIndex);
-            cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), entry.name, StatusName(row.status),
-                             Joined(MissingTokens(row), " "), SpelledOutPlan(row)});
-        }
-        std::fputs(FormatTable({"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"}, cells).c_str(), stdout);
-        break;
-    }
-    case OutputFormat::Json: {
-        nlohmann::json json = nlohmann::json::array();
-        for (const PlanRow& row : rows)
-            json.push_back(JsonOf(catalogue->Entry(row.entryIndex), row));
-        PrintJson(json);
-        break;
-    }
-    }
+    if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
+        rows.resize(static_cast<size_t>(options.limit));
+    PrintPlan(*catalogue, rows, options.query.format);
     return EXIT_OK;
 }

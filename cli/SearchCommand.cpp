@@ -1,10 +1,8 @@
-#include <cstdio>
-#include <cstring>
-
 #include "catalogue/RuneTables.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/StandardOutput.h"
 #include "planner/RuneHoard.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
@@ -16,7 +14,7 @@ CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options)
     command->add_option("--min", options.minText,
                         "lowest character level, read as the level box reads it (" + options.minText + ")");
     command->add_option("--max", options.maxText, "highest character level (" + options.maxText + ")");
-    command->add_option("--runes", options.runes, "runes you own: comma-separated (tal,Eth,ORT) or all");
+    AddRunesOption(*command, "--runes", options.runes, "runes you own: comma-separated (tal,Eth,ORT) or all");
     command->add_option("--mode", options.mode, "total (every rune owned) or partial (one is enough)")
         ->check(CLI::IsMember({"total", "partial"}));
     command->add_option("--details", options.details, "also print the details of this row (from 0)")
@@ -27,17 +25,9 @@ CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options)
 int RunSearchCommand(const SearchOptions& options)
 {
     SearchQuery query = MakeDefaultQuery();
-    std::string problem;
-    if (!ParseTypeFilter(options.query, 0, &query.typeMask, &problem))
-        return UsageError(problem);
-    if (!options.runes.empty()) {
-        // Search knows owning, not counting: any count means owned.
-        RuneHoard hoard{};
-        if (!ParseRuneHoard(options.runes, hoard, &problem))
-            return UsageError(problem);
-        for (int rune = 0; rune < RUNE_COUNT; ++rune)
-            query.selectedRunes[rune] = hoard[rune] > 0;
-    }
+    query.typeMask = TypeFilter(options.query, 0);
+    for (int rune = 0; rune < RUNE_COUNT; ++rune)
+        query.selectedRunes[rune] = options.runes[rune] > 0;
     query.matchMode = options.mode == "partial" ? MATCH_PARTIAL : MATCH_TOTAL;
     const int32_t detailsRow = options.details;
 
@@ -64,19 +54,20 @@ int RunSearchCommand(const SearchOptions& options)
     switch (ResolveOutputFormat(options.query.format)) {
     case OutputFormat::Tsv:
         for (size_t row = 0; row < rows.size(); ++row)
-            std::fputs(TsvLine({std::to_string(row), rows[row].level, rows[row].runeText, rows[row].name}).c_str(), stdout);
-        std::printf("%s\n", countText.c_str());
+            WriteOut(TsvLine({std::to_string(row), rows[row].level, rows[row].runeText, Utf8FromWindows1252(rows[row].name)}));
+        WriteOut(countText + "\n");
         if (detailsWanted)
-            std::printf("details: %s\n", EscapeText(details.c_str()).c_str());
+            WriteOut("details: " + EscapeText(Utf8FromWindows1252(details).c_str()) + "\n");
         break;
     case OutputFormat::Table: {
         std::vector<std::vector<std::string>> cells;
         for (size_t row = 0; row < rows.size(); ++row)
-            cells.push_back({std::to_string(row), rows[row].level, RuneTokens(rows[row].runeText.c_str()), rows[row].name});
-        std::fputs(FormatTable({"Row", "Clvl", "Rune word", "Item name"}, cells).c_str(), stdout);
-        std::printf("%s\n", countText.c_str());
+            cells.push_back({std::to_string(row), rows[row].level, RuneTokens(rows[row].runeText.c_str()),
+                             Utf8FromWindows1252(rows[row].name)});
+        WriteOut(FormatTable({"Row", "Clvl", "Rune word", "Item name"}, cells));
+        WriteOut(countText + "\n");
         if (detailsWanted)
-            std::printf("\n%s\n", LinesForJson(details.c_str()).c_str());
+            WriteOut("\n" + LinesForJson(details.c_str()) + "\n");
         break;
     }
     case OutputFormat::Json: {

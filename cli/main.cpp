@@ -1,98 +1,116 @@
 // tolvane-cli: the rune word catalogue, its search and the rune planner for
 // terminals and scripts.
 
-#include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "TolvaneVersion.h"
+#include "catalogue/FileOpen.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+#endif
 
 namespace {
 
-// The arguments as Windows has them, in UTF-16, turned into UTF-8: the
-// narrow ones are in the ANSI code page, which cannot hold "Zoë" on every
-// system nor any Chinese or Korean name.
-std::vector<std::string> Utf8Arguments()
-{
-    std::vector<std::string> arguments;
-    int count = 0;
-    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    for (int i = 0; wide && i < count; ++i) {
-        const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(size > 0 ? static_cast<size_t>(size - 1) : 0, '\0');
-        if (size > 1)
-            ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &argument[0], size, nullptr, nullptr);
-        arguments.push_back(argument);
-    }
-    ::LocalFree(wide);
-    return arguments;
-}
-
-}  // namespace
-#endif
-
-int main(int argc, char** argv)
+// The arguments as UTF-8. On Windows they are read in UTF-16: the narrow ones
+// are in the ANSI code page, which cannot hold "Zoë" on every system nor any
+// Chinese or Korean name.
+std::vector<std::string> Utf8Arguments(int argc, char** argv)
 {
 #ifdef _WIN32
-    // Lines end with LF alone on every platform, as on Linux.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    std::vector<std::string> utf8 = Utf8Arguments();
-    std::vector<char*> utf8Pointers;
-    for (std::string& argument : utf8)
-        utf8Pointers.push_back(&argument[0]);
-    utf8Pointers.push_back(nullptr);
-    if (!utf8.empty()) {
-        argc = static_cast<int>(utf8.size());
-        argv = utf8Pointers.data();
+    int count = 0;
+    if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        std::vector<std::string> arguments;
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(Utf8FromPath(std::filesystem::path(wide[i])));
+        ::LocalFree(wide);
+        return arguments;
     }
 #endif
-    CLI::App app("tolvane-cli " TOLVANE_VERSION ": Diablo II rune words from a Tolvane catalogue", "tolvane-cli");
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+// Lines end with LF alone on every platform, as on Linux.
+void UseBinaryStreams()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
+// A command's parser and what runs it once parsed.
+using Command = std::pair<CLI::App*, std::function<int()>>;
+
+struct AllOptions {
+    ListOptions list;
+    SearchOptions search;
+    PlanOptions plan;
+    ImportOptions import;
+    BasesOptions bases;
+};
+
+std::vector<Command> AddCommands(CLI::App& app, AllOptions& options)
+{
+    return {
+        {AddListCommand(app, options.list), [&options] { return RunListCommand(options.list); }},
+        {AddSearchCommand(app, options.search), [&options] { return RunSearchCommand(options.search); }},
+        {AddPlanCommand(app, options.plan), [&options] { return RunPlanCommand(options.plan); }},
+        {AddImportCommand(app, options.import), [&options] { return RunImportCommand(options.import); }},
+        {AddBasesCommand(app, options.bases), [&options] { return RunBasesCommand(options.bases); }},
+    };
+}
+
+void DescribeProgram(CLI::App& app)
+{
     app.set_version_flag("--version", "tolvane-cli " TOLVANE_VERSION, "print the version and exit");
     app.require_subcommand(0, 1);
     // Options are --name only: "/data/mod" is a folder, not a Windows-style
     // option (subcommands take this on as they are added).
     app.allow_windows_style_options(false);
-    ListOptions listOptions;
-    SearchOptions searchOptions;
-    PlanOptions planOptions;
-    ImportOptions importOptions;
-    BasesOptions basesOptions;
-    CLI::App* list = AddListCommand(app, listOptions);
-    CLI::App* search = AddSearchCommand(app, searchOptions);
-    CLI::App* plan = AddPlanCommand(app, planOptions);
-    CLI::App* import = AddImportCommand(app, importOptions);
-    CLI::App* bases = AddBasesCommand(app, basesOptions);
     app.add_subcommand("help", "print this help, or a command's with 'help COMMAND', and exit");
-    app.footer("Exit status: 0 done, 1 catalogue or bases file not found (import: tables unreadable or a file\n"
-               "not written), 2 usage error (also an unknown rune word or base), 3 level range refused.");
+    app.footer(EXIT_STATUS_HELP);
+}
 
-    // "help [COMMAND]" prints the same text as "[COMMAND] --help".
-    if (argc >= 2 && std::string(argv[1]) == "help") {
-        CLI::App* about = &app;
-        if (argc >= 3) {
-            try {
-                about = app.get_subcommand(argv[2]);
-            } catch (const CLI::OptionNotFound&) {
-                return UsageError(std::string("unknown command: ") + argv[2]);
-            }
+// "help [COMMAND]": the same text as "[COMMAND] --help".
+int PrintHelp(CLI::App& app, const std::vector<std::string>& arguments)
+{
+    CLI::App* about = &app;
+    if (arguments.size() >= 3) {
+        try {
+            about = app.get_subcommand(arguments[2]);
+        } catch (const CLI::OptionNotFound&) {
+            return UsageError("unknown command: " + arguments[2]);
         }
-        std::fputs(about->help(about == &app ? "" : "tolvane-cli").c_str(), stdout);
-        return EXIT_OK;
     }
+    WriteOut(about->help(about == &app ? "" : "tolvane-cli"));
+    return EXIT_OK;
+}
 
+// Parses `arguments` and runs the command they name.
+int Run(std::vector<std::string> arguments)
+{
+    CLI::App app("tolvane-cli " TOLVANE_VERSION ": Diablo II rune words from a Tolvane catalogue", "tolvane-cli");
+    DescribeProgram(app);
+    AllOptions options;
+    const std::vector<Command> commands = AddCommands(app, options);
+
+    if (arguments.size() >= 2 && arguments[1] == "help")
+        return PrintHelp(app, arguments);
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
+        app.parse(std::move(reversed));
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -102,16 +120,17 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
-
-    if (*list)
-        return RunListCommand(listOptions);
-    if (*search)
-        return RunSearchCommand(searchOptions);
-    if (*plan)
-        return RunPlanCommand(planOptions);
-    if (*import)
-        return RunImportCommand(importOptions);
-    if (*bases)
-        return RunBasesCommand(basesOptions);
+    for (const Command& command : commands) {
+        if (*command.first)
+            return command.second();
+    }
     return UsageError("no command given");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    UseBinaryStreams();
+    return FinishOutput(Run(Utf8Arguments(argc, argv)));
 }

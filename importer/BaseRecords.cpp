@@ -24,37 +24,35 @@ int KindIndex(const BaseItemData& base)
     return -1;
 }
 
-const char* KindName(int index)
-{
-    if (index < 0)
-        return "";
-    return index < ITEM_TYPE_COUNT ? ITEM_TYPE_TABLE[index].textName : EXTRA_KIND_NAMES[index - ITEM_TYPE_COUNT];
-}
-
 }  // namespace
 
 std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name,
                                           const std::vector<const BaseItemData*>& bases, const GameData& data,
-                                          const StringTable& strings)
+                                          const StringTable& strings, std::set<const BaseItemData*>* kindless)
 {
     const int sockets = static_cast<int>(word.runes.size());
     // Each with its kind's place in the order.
     std::vector<std::pair<int, BaseRecord>> ordered;
     for (const BaseItemData* base : bases) {
+        const int kind = KindIndex(*base);
+        if (kind < 0) {
+            kindless->insert(base);
+            continue;
+        }
         BaseRecord record;
         record.word = name;
         record.runes = sockets;
         // The game shows the string of namestr; the name column is internal.
         const std::string* shown = strings.FromFiles(base->nameKey);
         record.base = shown && !shown->empty() ? *shown : base->name;
-        const int kind = KindIndex(*base);
-        record.kind = KindName(kind);
+        record.kind = KindKey(kind);
         record.tier = TIER_NAMES[base->tier];
         record.sockets = MostSockets(*base, data);
         record.itemLevel = ItemLevelForSockets(*base, sockets, data);
         record.level = base->levelReq;
         record.strength = base->strength;
         record.dexterity = base->dexterity;
+        record.playerClass = ClassOfBase(*base, data);
         ordered.emplace_back(kind, std::move(record));
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
@@ -70,6 +68,16 @@ std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::st
     return records;
 }
 
+void WarnOfKindlessBases(const std::set<const BaseItemData*>& kindless, ImportReport& report)
+{
+    for (const BaseItemData* base : kindless) {
+        report.Warning(WhereInTable(base->file, base->line, "type",
+                                    "base item '" + base->name + "' (" + base->code + ", type '" + base->type +
+                                        (base->type2.empty() ? "" : "' and '" + base->type2) +
+                                        "') lies under no category: it is left out of the bases file"));
+    }
+}
+
 std::string BasesFileText(const std::string& sourceName, int wordCount, const std::vector<BaseRecord>& records)
 {
     std::string text =
@@ -79,7 +87,8 @@ std::string BasesFileText(const std::string& sourceName, int wordCount, const st
         "# A base can carry a word of N runes when it drops in the game, its item type is one the word allows\r\n"
         "# and it can have N sockets: at most the least of its own gemsockets and its type's cap.\r\n"
         "# itemLevel: the lowest item level at which it can have N sockets. level, strength, dexterity:\r\n"
-        "# the base's own requirements. UTF-8, TAB-separated; import again instead of editing this file.\r\n";
+        "# the base's own requirements (0: none). kind: the category's key. class: the one class that\r\n"
+        "# can use the base, empty for all. UTF-8, TAB-separated; import again instead of editing this file.\r\n";
     text += BasesHeaderLine() + "\r\n";
     for (const BaseRecord& record : records)
         text += FormatBaseRecord(record) + "\r\n";

@@ -1,6 +1,7 @@
 #include "importer/CatalogueImporter.h"
 
 #include <algorithm>
+#include <set>
 
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/RuneTables.h"
@@ -109,58 +110,70 @@ void PlaceUncategorised(WordPlaces& places, std::vector<std::string>& notes)
 
 enum class RowOutcome { WRITTEN, LEFT_OUT, FAILED };
 
-RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& strings,
-                    const WordNotes& wordNotes, CatalogueRow* row, ImportReport& report)
+// The word's name as the catalogue holds it; empty, told, when it cannot.
+std::string CatalogueName(const RuneWordRow& word, const std::string& utf8Name, const std::string& file,
+                          ImportReport& report)
 {
-    const std::string& file = data.runesFile;
-    const std::string* fromStrings = strings.FromFiles(word.key);
-    const std::string name = Windows1252FromUtf8(fromStrings ? *fromStrings : word.commentName);
-    if (name.empty() || name.find(';') != std::string::npos || name.size() > CATALOGUE_MAX_NAME) {
-        report.Error(WhereInTable(file, word.line, "Name",
-                                  "the name '" + name + "' " +
-                                      (name.empty() ? "is empty"
-                                                    : name.size() > CATALOGUE_MAX_NAME
-                                                          ? "is longer than " + std::to_string(CATALOGUE_MAX_NAME) +
-                                                                " characters"
-                                                                              : "holds a ';'") +
-                                      ", which the catalogue cannot hold"));
-        return RowOutcome::FAILED;
-    }
+    const std::string name = Windows1252FromUtf8(utf8Name);
+    std::string fault;
+    if (name.empty())
+        fault = "is empty";
+    else if (name.size() > CATALOGUE_MAX_NAME)
+        fault = "is longer than " + std::to_string(CATALOGUE_MAX_NAME) + " characters";
+    else if (name.find(';') != std::string::npos)
+        fault = "holds a ';'";
+    if (fault.empty())
+        return name;
+    report.Error(WhereInTable(file, word.line, "Name",
+                              "the name '" + name + "' " + fault + ", which the catalogue cannot hold"));
+    return {};
+}
 
-    CatalogueLine line;
+// The word's rune tokens and the highest level of its runes; false, told,
+// when the tokens take more room than the catalogue gives them.
+bool ReadRunesOfRow(const RuneWordRow& word, const GameData& data, CatalogueLine* line, int* level,
+                    ImportReport& report)
+{
     size_t runeTextLength = 0;  // each token and a blank, as the reader keeps them
-    int level = 0;
     for (int rune : word.runes) {
-        line.runeTokens.push_back(RUNE_TABLE[data.runes[rune].runeIndex].fileToken);
-        runeTextLength += line.runeTokens.back().size() + 1;
-        level = std::max(level, data.runes[rune].levelReq);
+        line->runeTokens.push_back(RUNE_TABLE[data.runes[rune].runeIndex].fileToken);
+        runeTextLength += line->runeTokens.back().size() + 1;
+        *level = std::max(*level, data.runes[rune].levelReq);
     }
-    if (runeTextLength > CATALOGUE_MAX_RUNE_TEXT) {
-        report.Error(WhereInTable(file, word.line, "Rune1",
-                                  "the runes take more than " + std::to_string(CATALOGUE_MAX_RUNE_TEXT) +
-                                      " characters"));
-        return RowOutcome::FAILED;
-    }
+    if (runeTextLength <= CATALOGUE_MAX_RUNE_TEXT)
+        return true;
+    report.Error(WhereInTable(data.runesFile, word.line, "Rune1",
+                              "the runes take more than " + std::to_string(CATALOGUE_MAX_RUNE_TEXT) + " characters"));
+    return false;
+}
 
-    const std::vector<const BaseItemData*> bases = BasesOfWord(word, data);
-    WordPlaces places = PlacesOfBases(bases);
-    if (places.mask == 0 && places.extras == 0) {
+// The word's places from the bases that can carry it, with the notes they
+// call for; false, told, when no base can carry it.
+bool PlaceWord(const RuneWordRow& word, const std::string& name, const std::vector<const BaseItemData*>& bases,
+               const std::string& file, WordPlaces* places, std::vector<std::string>* notes, ImportReport& report)
+{
+    *places = PlacesOfBases(bases);
+    if (places->mask == 0 && places->extras == 0) {
         report.Warning(WhereInTable(file, word.line, "itype1",
                                     "no base item can carry '" + name + "' (" + std::to_string(word.runes.size()) +
                                         " sockets): it is left out of the catalogue"));
-        return RowOutcome::LEFT_OUT;
+        return false;
     }
-    std::vector<std::string> notes;
-    PlaceUncategorised(places, notes);
-    if (places.mask == 0)
+    PlaceUncategorised(*places, *notes);
+    if (places->mask == 0)
         report.Warning(WhereInTable(file, word.line, "itype1",
                                     "'" + name + "' fits no catalogue category: no search finds it"));
-    else if (places.extras != 0)
-        notes.push_back("Also in " + ExtraKindsText(places.extras));
+    else if (places->extras != 0)
+        notes->push_back("Also in " + ExtraKindsText(places->extras));
+    return true;
+}
 
-    // A class skill raises the requirement to the skill's own.
-    const int runeLevel = level;
-    std::string raisingSkill;
+// The word's level: its runes' level, or a class skill's it gives when
+// higher, with that skill's shown name in `raisingSkill`.
+int LevelWithClassSkills(const RuneWordRow& word, int runeLevel, const GameData& data, const StringTable& strings,
+                         std::string* raisingSkill, ImportReport& report)
+{
+    int level = runeLevel;
     const StatSheet ownStats = OwnStats(word, data, report);
     for (const StatTotal& total : ownStats.Totals()) {
         if (!total.stat || total.stat->descFunc != CLASS_SKILL_DESC_FUNC)
@@ -168,17 +181,19 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         for (const SkillData& skill : data.skills) {
             if (skill.id == total.param && skill.reqLevel > level) {
                 level = skill.reqLevel;
-                raisingSkill = SkillDisplayName(skill, strings);
+                *raisingSkill = SkillDisplayName(skill, strings);
             }
         }
     }
+    return level;
+}
 
-    const int errorsBefore = report.ErrorCount();
-    PaneLayout layout = PropertyLines(word, level, places, data, strings, report);
-    if (report.ErrorCount() > errorsBefore) {
-        report.Error(WhereInTable(file, word.line, "Name", "the properties of '" + name + "' cannot be shown"));
-        return RowOutcome::FAILED;
-    }
+// The notes after the properties: other places, the word's own notes,
+// ladder, and what raised its level.
+std::vector<std::string> WordNotesOf(const RuneWordRow& word, std::vector<std::string> notes,
+                                     const WordNotes& wordNotes, int level, int runeLevel,
+                                     const std::string& raisingSkill)
+{
     for (const auto& [key, note] : wordNotes) {
         if (key == word.key)
             notes.push_back(FieldText(note));
@@ -188,8 +203,14 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
     if (level > runeLevel)
         notes.push_back("Level " + std::to_string(level) + " for " + FieldText(raisingSkill) + " (runes: " +
                         std::to_string(runeLevel) + ")");
-    layout.notes = notes;
+    return notes;
+}
 
+// Packs the layout into the details pane and gives its lines, warning where
+// they do not fit; false, told, when they overflow the catalogue's field.
+bool FitProperties(const RuneWordRow& word, const std::string& name, const WordPlaces& places, PaneLayout& layout,
+                   const std::string& file, std::vector<std::string>* lines, ImportReport& report)
+{
     // The pane shows the categories (wrapped), an empty line, then these.
     const int available = PANE_LINES - WrappedPaneLines(FormatItemTypes(places.mask)) - 1;
     const int spare = FitToPane(layout, places, available);
@@ -197,36 +218,65 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
         report.Warning(WhereInTable(file, word.line, "Name",
                                     "the details of '" + name + "' take " + std::to_string(-spare) +
                                         " lines more than the details pane shows"));
-    line.properties = layout.Lines();
-    for (const std::string& text : line.properties) {
+    *lines = layout.Lines();
+    for (const std::string& text : *lines) {
         if (!FitsPaneLine(text))
             report.Warning(WhereInTable(file, word.line, "Name",
                                         "a line of '" + name + "' is wider than the details pane: '" + text + "'"));
     }
-    const size_t shownLength = ShownDescriptionLength(line.properties);
-    if (shownLength > CATALOGUE_MAX_DESCRIPTION) {
-        report.Error(WhereInTable(file, word.line, "T1Code1",
-                                  "the properties of '" + name + "' take " + std::to_string(shownLength) +
-                                      " characters; the catalogue holds " +
-                                      std::to_string(CATALOGUE_MAX_DESCRIPTION)));
+    const size_t shownLength = ShownDescriptionLength(*lines);
+    if (shownLength <= CATALOGUE_MAX_DESCRIPTION)
+        return true;
+    report.Error(WhereInTable(file, word.line, "T1Code1",
+                              "the properties of '" + name + "' take " + std::to_string(shownLength) +
+                                  " characters; the catalogue holds " + std::to_string(CATALOGUE_MAX_DESCRIPTION)));
+    return false;
+}
+
+RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringTable& strings,
+                    const WordNotes& wordNotes, CatalogueRow* row, std::set<const BaseItemData*>* kindless,
+                    ImportReport& report)
+{
+    const std::string& file = data.runesFile;
+    const std::string* fromStrings = strings.FromFiles(word.key);
+    const std::string& utf8Name = fromStrings ? *fromStrings : word.commentName;
+    const std::string name = CatalogueName(word, utf8Name, file, report);
+    CatalogueLine line;
+    int runeLevel = 0;
+    if (name.empty() || !ReadRunesOfRow(word, data, &line, &runeLevel, report))
+        return RowOutcome::FAILED;
+
+    const std::vector<const BaseItemData*> bases = BasesOfWord(word, data);
+    WordPlaces places;
+    std::vector<std::string> notes;
+    if (!PlaceWord(word, name, bases, file, &places, &notes, report))
+        return RowOutcome::LEFT_OUT;
+
+    std::string raisingSkill;
+    const int level = LevelWithClassSkills(word, runeLevel, data, strings, &raisingSkill, report);
+    const int errorsBefore = report.ErrorCount();
+    PaneLayout layout = PropertyLines(word, level, places, data, strings, report);
+    if (report.ErrorCount() > errorsBefore) {
+        report.Error(WhereInTable(file, word.line, "Name", "the properties of '" + name + "' cannot be shown"));
         return RowOutcome::FAILED;
     }
+    layout.notes = WordNotesOf(word, notes, wordNotes, level, runeLevel, raisingSkill);
+    if (!FitProperties(word, name, places, layout, file, &line.properties, report))
+        return RowOutcome::FAILED;
 
-    row->level = level;
-    row->name = name;
-    row->bases = BaseRecordsOfWord(word, fromStrings ? *fromStrings : word.commentName, bases, data, strings);
     line.level = level;
     line.itemTypes = places.mask;
     line.name = name;
+    row->level = level;
+    row->name = name;
+    row->bases = BaseRecordsOfWord(word, utf8Name, bases, data, strings, kindless);
     row->line = FormatCatalogueLine(line);
-    if (row->line.size() > CATALOGUE_MAX_LINE) {
-        report.Error(WhereInTable(file, word.line, "Name",
-                                  "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
-                                      " characters; the catalogue reads " +
-                                      std::to_string(CATALOGUE_MAX_LINE)));
-        return RowOutcome::FAILED;
-    }
-    return RowOutcome::WRITTEN;
+    if (row->line.size() <= CATALOGUE_MAX_LINE)
+        return RowOutcome::WRITTEN;
+    report.Error(WhereInTable(file, word.line, "Name",
+                              "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
+                                  " characters; the catalogue reads " + std::to_string(CATALOGUE_MAX_LINE)));
+    return RowOutcome::FAILED;
 }
 
 std::string Header(const std::string& sourceName, size_t count)
@@ -291,10 +341,11 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
         return false;
     }
     std::vector<CatalogueRow> rows;
+    std::set<const BaseItemData*> kindless;
     bool sound = true;
     for (const RuneWordRow& word : data.words) {
         CatalogueRow row;
-        const RowOutcome outcome = BuildRow(word, data, strings, notes, &row, report);
+        const RowOutcome outcome = BuildRow(word, data, strings, notes, &row, &kindless, report);
         if (outcome == RowOutcome::WRITTEN)
             rows.push_back(row);
         sound = sound && outcome != RowOutcome::FAILED;
@@ -307,6 +358,7 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
             report.Warning(std::string(NOTES_FILE_NAME) + ": no complete rune word '" + key + "' for the note '" +
                            keyAndNote.second + "'");
     }
+    WarnOfKindlessBases(kindless, report);
     if (!sound)
         return false;
     std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/BaseItemTables.h"
@@ -52,6 +53,7 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
     const int code = reader.Require("Code");
     const int equiv1 = reader.Require("Equiv1");
     const int equiv2 = reader.Require("Equiv2");
+    const int playerClass = table.FindColumn("Class");
     SocketColumns sockets;
     const bool socketsFound = FindSocketColumns(table, sockets, report);
     if (code < 0 || equiv1 < 0 || equiv2 < 0 || !socketsFound)
@@ -65,6 +67,8 @@ bool LoadItemTypes(const GameTable& table, GameData& data, ImportReport& report)
             if (!reader.Text(row, column).empty())
                 parents.push_back(reader.Text(row, column));
         }
+        if (playerClass >= 0 && !reader.Text(row, playerClass).empty())
+            data.typeClass[type] = reader.Text(row, playerClass);
         SocketCaps& caps = data.typeSockets[type];
         for (int i = 0; i < 3; ++i)
             caps.caps[i] = reader.Number(row, sockets.caps[i]);
@@ -329,92 +333,126 @@ int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data, I
     return -1;
 }
 
+// The columns of runes.txt a rune word is read from, and those of misc.txt
+// its runes are found through.
+struct RuneWordColumns {
+    int key = -1, commentName = -1, complete = -1;
+    int server = -1, firstSeason = -1, lastSeason = -1, notInLadder = -1;  // optional
+    int itypes[MAX_WORD_RUNES] = {}, runes[MAX_WORD_RUNES] = {}, etypes[3] = {};
+    PropertyColumns properties[7];
+};
+
+// Finds every column, telling each one missing; false when any is.
+bool FindRuneWordColumns(const GameTable& table, TableReader& reader, TableReader& miscReader,
+                         RuneWordColumns* columns)
+{
+    columns->key = reader.Require("Name");
+    columns->commentName = reader.RequireOneOf({"*Rune Name", "Rune Name"});
+    columns->complete = reader.Require("complete");
+    columns->server = table.FindColumn("server");
+    columns->firstSeason = table.FindColumn("firstLadderSeason");
+    columns->lastSeason = table.FindColumn("lastLadderSeason");
+    columns->notInLadder = table.FindColumn("disallowCraftingInLadder");
+    bool found = columns->key >= 0 && columns->commentName >= 0 && columns->complete >= 0;
+    for (const char* name : {"code", "name", "levelreq"})
+        found = miscReader.Require(name) >= 0 && found;
+    for (int i = 0; i < MAX_WORD_RUNES; ++i) {
+        columns->itypes[i] = reader.Require("itype" + std::to_string(i + 1));
+        columns->runes[i] = reader.Require("Rune" + std::to_string(i + 1));
+        found = found && columns->itypes[i] >= 0 && columns->runes[i] >= 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+        columns->etypes[i] = reader.Require("etype" + std::to_string(i + 1));
+        found = found && columns->etypes[i] >= 0;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const std::string n = std::to_string(i + 1);
+        PropertyColumns& slot = columns->properties[i];
+        slot = {reader.Require("T1Code" + n), reader.Require("T1Param" + n), reader.Require("T1Min" + n),
+                reader.Require("T1Max" + n)};
+        found = found && slot.code >= 0 && slot.param >= 0 && slot.min >= 0 && slot.max >= 0;
+    }
+    return found;
+}
+
+// The item types named in `columns` of `row`; false, told, for an unknown one.
+bool ReadWordTypes(const TableReader& reader, int row, const int* columns, int count, const GameData& data,
+                   ImportReport& report, std::vector<std::string>* types)
+{
+    bool sound = true;
+    for (int i = 0; i < count; ++i) {
+        const std::string& type = reader.Text(row, columns[i]);
+        if (type.empty())
+            continue;
+        if (data.typeParents.find(type) == data.typeParents.end()) {
+            report.Error(reader.Where(row, columns[i], "unknown item type '" + type + "'"));
+            sound = false;
+        }
+        types->push_back(type);
+    }
+    return sound;
+}
+
+// The word's runes, in socket order; false, told, for an unknown rune code.
+bool ReadWordRunes(const TableReader& reader, int row, const RuneWordColumns& columns, const GameTable& misc,
+                   GameData& data, ImportReport& report, std::vector<int>* runes)
+{
+    bool sound = true;
+    for (int column : columns.runes) {
+        const std::string& code = reader.Text(row, column);
+        if (code.empty())
+            continue;
+        const int rune = RuneOfCode(code, misc, data, report);
+        if (rune < 0) {
+            report.Error(reader.Where(row, column, "unknown rune code '" + code + "'"));
+            sound = false;
+            continue;
+        }
+        runes->push_back(rune);
+    }
+    return sound;
+}
+
+// One complete word of runes.txt; false when any of its cells is refused.
+bool ReadRuneWord(const GameTable& table, TableReader& reader, int row, const RuneWordColumns& columns,
+                  const GameTable& misc, GameData& data, ImportReport& report)
+{
+    RuneWordRow word;
+    word.line = table.LineOf(row);
+    word.key = reader.Text(row, columns.key);
+    word.commentName = reader.Text(row, columns.commentName);
+    bool sound = ReadWordTypes(reader, row, columns.itypes, MAX_WORD_RUNES, data, report, &word.itemTypes);
+    sound = ReadWordTypes(reader, row, columns.etypes, 3, data, report, &word.excludedTypes) && sound;
+    sound = ReadWordRunes(reader, row, columns, misc, data, report, &word.runes) && sound;
+    if (word.runes.empty()) {
+        report.Error(reader.Where(row, columns.runes[0], "a complete rune word without runes"));
+        sound = false;
+    }
+    if (word.itemTypes.empty()) {
+        report.Error(reader.Where(row, columns.itypes[0], "a complete rune word without item types"));
+        sound = false;
+    }
+    for (const PropertyColumns& slot : columns.properties)
+        ReadPropertySlot(table, reader, row, slot, data, report, word.properties);
+    word.serverOnly = columns.server >= 0 && reader.Flag(row, columns.server);
+    word.firstLadderSeason = columns.firstSeason >= 0 ? reader.Number(row, columns.firstSeason) : 0;
+    word.lastLadderSeason = columns.lastSeason >= 0 ? reader.Number(row, columns.lastSeason) : 0;
+    word.notInLadder = columns.notInLadder >= 0 && reader.Flag(row, columns.notInLadder);
+    data.words.push_back(std::move(word));
+    return sound;
+}
+
 bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data, ImportReport& report)
 {
     TableReader reader(table, report);
     TableReader miscReader(misc, report);
-    const int key = reader.Require("Name");
-    const int commentName = reader.RequireOneOf({"*Rune Name", "Rune Name"});
-    const int complete = reader.Require("complete");
-    const int server = table.FindColumn("server");
-    const int firstSeason = table.FindColumn("firstLadderSeason");
-    const int lastSeason = table.FindColumn("lastLadderSeason");
-    const int notInLadder = table.FindColumn("disallowCraftingInLadder");
-    bool columnsFound = key >= 0 && commentName >= 0 && complete >= 0;
-    columnsFound = miscReader.Require("code") >= 0 && columnsFound;
-    columnsFound = miscReader.Require("name") >= 0 && columnsFound;
-    columnsFound = miscReader.Require("levelreq") >= 0 && columnsFound;
-    int itypes[6], etypes[3], runes[6];
-    PropertyColumns properties[7];
-    for (int i = 0; i < 6; ++i) {
-        itypes[i] = reader.Require("itype" + std::to_string(i + 1));
-        runes[i] = reader.Require("Rune" + std::to_string(i + 1));
-        columnsFound = columnsFound && itypes[i] >= 0 && runes[i] >= 0;
-    }
-    for (int i = 0; i < 3; ++i) {
-        etypes[i] = reader.Require("etype" + std::to_string(i + 1));
-        columnsFound = columnsFound && etypes[i] >= 0;
-    }
-    for (int i = 0; i < 7; ++i) {
-        const std::string n = std::to_string(i + 1);
-        properties[i] = {reader.Require("T1Code" + n), reader.Require("T1Param" + n), reader.Require("T1Min" + n),
-                         reader.Require("T1Max" + n)};
-        columnsFound = columnsFound && properties[i].code >= 0 && properties[i].param >= 0 &&
-                       properties[i].min >= 0 && properties[i].max >= 0;
-    }
-    if (!columnsFound)
+    RuneWordColumns columns;
+    if (!FindRuneWordColumns(table, reader, miscReader, &columns))
         return false;
-
     bool sound = true;
     for (int row = 0; row < table.RowCount(); ++row) {
-        if (!reader.Flag(row, complete))
-            continue;
-        RuneWordRow word;
-        word.line = table.LineOf(row);
-        word.key = reader.Text(row, key);
-        word.commentName = reader.Text(row, commentName);
-        // The allowed item types, then the excluded ones.
-        auto readTypes = [&](const int* columns, int count, std::vector<std::string>& types) {
-            for (int i = 0; i < count; ++i) {
-                const std::string& type = reader.Text(row, columns[i]);
-                if (type.empty())
-                    continue;
-                if (data.typeParents.find(type) == data.typeParents.end()) {
-                    report.Error(reader.Where(row, columns[i], "unknown item type '" + type + "'"));
-                    sound = false;
-                }
-                types.push_back(type);
-            }
-        };
-        readTypes(itypes, 6, word.itemTypes);
-        readTypes(etypes, 3, word.excludedTypes);
-        for (int i = 0; i < 6; ++i) {
-            const std::string& code = reader.Text(row, runes[i]);
-            if (code.empty())
-                continue;
-            const int rune = RuneOfCode(code, misc, data, report);
-            if (rune < 0) {
-                report.Error(reader.Where(row, runes[i], "unknown rune code '" + code + "'"));
-                sound = false;
-                continue;
-            }
-            word.runes.push_back(rune);
-        }
-        if (word.runes.empty()) {
-            report.Error(reader.Where(row, runes[0], "a complete rune word without runes"));
-            sound = false;
-        }
-        if (word.itemTypes.empty()) {
-            report.Error(reader.Where(row, itypes[0], "a complete rune word without item types"));
-            sound = false;
-        }
-        for (const PropertyColumns& slot : properties)
-            ReadPropertySlot(table, reader, row, slot, data, report, word.properties);
-        word.serverOnly = server >= 0 && reader.Flag(row, server);
-        word.firstLadderSeason = firstSeason >= 0 ? reader.Number(row, firstSeason) : 0;
-        word.lastLadderSeason = lastSeason >= 0 ? reader.Number(row, lastSeason) : 0;
-        word.notInLadder = notInLadder >= 0 && reader.Flag(row, notInLadder);
-        data.words.push_back(word);
+        if (reader.Flag(row, columns.complete))
+            sound = ReadRuneWord(table, reader, row, columns, misc, data, report) && sound;
     }
     return sound;
 }
@@ -511,6 +549,13 @@ bool BuildGameData(const GameTable (&tables)[TABLE_COUNT], GameData& data, Impor
 
 bool LoadGameData(const std::filesystem::path& folder, GameData& data, ImportReport& report)
 {
+    // A folder that is not there is one problem, not one per table.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        report.Error(Utf8FromPath(folder) + ": " +
+                     (std::filesystem::exists(folder, error) ? "not a folder" : "no such folder"));
+        return false;
+    }
     GameTable tables[TABLE_COUNT];
     bool found = true;
     for (int i = 0; i < TABLE_COUNT; ++i)

@@ -131,6 +131,7 @@ struct BaseItemData {
     // worked out once after loading (ItemCategories).
     int32_t categories = 0;
     int extraKinds = 0;
+    std::string classCode;  // the class whose items its types lie under (ama ..); empty for all
 };
 
 struct GameData {
@@ -140,6 +141,7 @@ struct GameData {
     std::map<std::string, std::vector<std::string>> typeParents;  // code -> Equiv1, Equiv2
     std::map<std::string, std::set<std::string>> typeAncestors;    // code -> itself and every type above it
     std::map<std::string, SocketCaps> typeSockets;
+    std::map<std::string, std::string> typeClass;  // code -> its Class cell (ama, sor ..), where it has one
     std::vector<BaseItemData> bases;      // weapons, then armour, in file order
     std::map<std::string, std::vector<PropertyFunction>> properties;
     std::vector<StatData> stats;

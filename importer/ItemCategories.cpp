@@ -1,5 +1,7 @@
 #include "importer/ItemCategories.h"
 
+#include <iterator>
+
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/SocketRule.h"
@@ -63,7 +65,35 @@ void IndexBaseKinds(GameData& data)
         }
         base.categories = kind.mask;
         base.extraKinds = kind.extras;
+        for (const std::string& type : {base.type, base.type2}) {
+            const auto ancestors = data.typeAncestors.find(type);
+            if (type.empty() || ancestors == data.typeAncestors.end())
+                continue;
+            for (const std::string& ancestor : ancestors->second) {
+                const auto owner = data.typeClass.find(ancestor);
+                if (owner != data.typeClass.end() && base.classCode.empty())
+                    base.classCode = owner->second;
+            }
+        }
     }
+}
+
+std::string ClassOfBase(const BaseItemData& base, const GameData& data)
+{
+    // The Class column's codes, in the order of charstats.txt's classes.
+    static const char* const CLASS_CODES[] = {"ama", "sor", "nec", "pal", "bar", "dru", "ass", "war"};
+    if (base.classCode.empty())
+        return {};
+    for (size_t i = 0; i < std::size(CLASS_CODES); ++i) {
+        if (base.classCode != CLASS_CODES[i])
+            continue;
+        std::string name = i < data.classes.size() ? data.classes[i].name : base.classCode;
+        // Its items drop only in games of its own expansion.
+        if (base.classCode == "war")
+            name += " (Reign of the Warlock)";
+        return name;
+    }
+    return base.classCode;
 }
 
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)

@@ -28,8 +28,13 @@ struct BaseKind {
     int extras = 0;
 };
 BaseKind KindOfBase(const BaseItemData& base);
-// Works out every base's kind once after loading, for KindOfBase to give.
+// Works out every base's kind and class once after loading, for KindOfBase
+// and ClassOfBase to give.
 void IndexBaseKinds(GameData& data);
+
+// The name of the one class that can use `base` ("Amazon"; the Warlock with
+// its expansion), or empty when every class can.
+std::string ClassOfBase(const BaseItemData& base, const GameData& data);
 
 // Where the bases that can carry `word` belong.
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data);

@@ -29,6 +29,7 @@ public:
     const std::vector<StatTotal>& Totals() const { return m_totals; }
 
 private:
+    void AddUnknownProperty(const PropertyUse& use);
     void Add(const StatTotal& total);
     std::vector<StatTotal> m_totals;
     int m_nextOrder = 0;

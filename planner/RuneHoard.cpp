@@ -24,8 +24,14 @@ int64_t ParseCount(const std::string& text)
     return count;
 }
 
-bool TakeItem(const std::string& item, RuneHoard& hoard, std::string* problem)
+}  // namespace
+
+bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem)
 {
+    if (Trimmed(item).empty()) {
+        *problem = "empty item in rune list";
+        return false;
+    }
     const size_t colon = item.find(':');
     const std::string name = UpperCase(Trimmed(item.substr(0, colon)));
     int64_t count = 1;
@@ -33,7 +39,8 @@ bool TakeItem(const std::string& item, RuneHoard& hoard, std::string* problem)
         const std::string countText = Trimmed(item.substr(colon + 1));
         count = ParseCount(countText);
         if (count == 0) {
-            *problem = "bad count in '" + item + "': give a whole number from 1 to 999999";
+            *problem = "bad count in '" + item + "': give a whole number from 1 to " +
+                       std::to_string(MAX_RUNE_COUNT_ITEM);
             return false;
         }
     }
@@ -51,20 +58,17 @@ bool TakeItem(const std::string& item, RuneHoard& hoard, std::string* problem)
     return true;
 }
 
-}  // namespace
-
 bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* problem)
 {
     size_t start = 0;
     for (;;) {
         const size_t comma = list.find(',', start);
         const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (Trimmed(item).empty()) {
-            *problem = "empty item in rune list '" + list + "'";
+        if (!AddRuneHoardItem(item, hoard, problem)) {
+            if (Trimmed(item).empty())
+                *problem = "empty item in rune list '" + list + "'";
             return false;
         }
-        if (!TakeItem(item, hoard, problem))
-            return false;
         if (comma == std::string::npos)
             return true;
         start = comma + 1;

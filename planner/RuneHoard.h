@@ -12,6 +12,10 @@ constexpr int64_t MAX_RUNE_COUNT_ITEM = 999999;
 
 using RuneHoard = std::array<int64_t, RUNE_COUNT>;
 
+// Adds one item of such a list to `hoard`: false with a message naming it in
+// `problem` when it is not one (an empty item is not).
+bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem);
+
 // Adds the comma-separated items of `list` to `hoard`. An item is RUNE or
 // RUNE:COUNT, in any letter case, with blanks around its parts allowed;
 // COUNT runs from 1 to MAX_RUNE_COUNT_ITEM, "all" stands for every rune, and

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs what is missing and builds the native, win64 and win32 presets.
+# Installs what is missing, builds the native, win64 and win32 presets and
+# the Windows build of README.md's own commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -7,3 +8,5 @@ for preset in native win64 win32; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)" "$@"
 done
+# The Windows build exactly as README.md tells a player to run it.
+scripts/build-as-readme.sh

@@ -30,6 +30,6 @@ for name in "Zoë" "日本"; do
     "$@" bases Spirit --bases-file "$folder/d2bases.tsv" --format tsv | grep -q "^Crystal Sword	Swords" ||
         fail "bases from $folder"
     "$@" import "$scratch/$name/missing" >/dev/null 2>"$scratch/err" && fail "import from a missing folder succeeded"
-    grep -qF "$scratch/$name/missing: no runes.txt" "$scratch/err" || fail "the message does not name the folder: $(cat "$scratch/err")"
+    [ "$(grep -c . "$scratch/err")" -eq 1 ] && grep -qF "$scratch/$name/missing: no such folder" "$scratch/err" || fail "the message does not name the folder: $(cat "$scratch/err")"
     echo "$name: imported, listed and named rightly"
 done

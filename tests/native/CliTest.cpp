@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "TestSupport.h"
@@ -72,9 +73,10 @@ TEST(CliList, PrintsEveryEntryInCatalogueOrderWithEscapes)
 
 TEST(CliList, ExitStatuses)
 {
-    const CliRun missing = RunCli("list --file /nonexistent/d2items.dat");
+    // The file the user named, not the dialog's default.
+    const CliRun missing = RunCli("list --file /nonexistent/mod.dat");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "message: d2items.dat not found!\n");
+    EXPECT_EQ(missing.err, "tolvane-cli: the catalogue /nonexistent/mod.dat cannot be opened: No such file or directory\n");
     EXPECT_EQ(missing.out, "");
     TempFile empty("");
     const CliRun none = RunCli("list --file " + empty.Path());
@@ -102,8 +104,13 @@ TEST(CliSearch, ModesMasksAndLevels)
               "0\t65\tJAH ITH BER \tEnigma\nOne item found.\n");
     EXPECT_EQ(RunCli("search " + MIXED + " --runes all --types all --min 10 --max 30").out,
               "0\t13\tNEF TIR \tExample Ward\n1\t25\tTAL THUL ORT AMN \tSpirit\n2 items found.\n");
-    // Only bits 0 to 14 of a mask are kept.
-    EXPECT_EQ(RunCli("search " + MIXED + " --runes all --mask 65536").out, "No items found.\n");
+    // A mask's bits beyond the 15 categories name nothing: refused.
+    for (const char* mask : {"65536", "32768", "-1", "98304"}) {
+        const CliRun refused = RunCli("search " + MIXED + " --runes all --mask " + mask);
+        EXPECT_EQ(refused.status, 2) << mask;
+        EXPECT_NE(refused.err.find("no categories are " + std::string(mask)), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(RunCli("search " + MIXED + " --runes all --mask 0").out, "No items found.\n");
 }
 
 TEST(CliSearch, ExitStatuses)
@@ -114,7 +121,8 @@ TEST(CliSearch, ExitStatuses)
         {"search " + MIXED + " --min 50 --max 50", 3,
          "message: ERROR: Unknown rune [Tal]\n"
          "message: Minimum character level must be lower than Maximum character level!\n"},
-        {"search --file /nonexistent/d2items.dat", 1, "message: d2items.dat not found!\n"},
+        {"search --file /nonexistent/d2items.dat", 1,
+         "tolvane-cli: the catalogue /nonexistent/d2items.dat cannot be opened: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCli(c.arguments);
@@ -215,12 +223,13 @@ TEST(CliPlan, ExitStatuses)
 {
     const struct { std::string arguments; int status; } cases[] = {
         {"--have zz", 2},          {"--have ber:0", 2},        {"--have ber:1000000", 2},
-        {"--have ber,", 2},        {"--min x", 2},             {"--max 5.5", 2},
+        {"--have ber:", 2},        {"--min x", 2},             {"--max 5.5", 2},
         {"--sockets x", 2},        {"--sockets 0", 2},         {"--sockets 7", 2},
         {"--limit -1", 2},         {"--types all --mask 3", 2}, {"--types hats", 2},
         {"--format xml", 2},       {"--bogus", 2},             {"--min 0", 3},
         {"--max 100", 3},          {"--min 50 --max 40", 3},   {"--min 40 --max 40", 0},
-        {"--limit 0", 0},          {"--have ber:999999", 0},
+        {"--limit 0", 0},          {"--have ber:999999", 0},   {"--have ber,", 0},
+        {"--types 'helms(anything)'", 2}, {"--types \"Staves (not Orbs)\"", 0}, {"--mask 32768", 2},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli("plan " + MIXED + " " + c.arguments);
@@ -232,7 +241,10 @@ TEST(CliPlan, ExitStatuses)
     }
     const CliRun missing = RunCli("plan --file /nonexistent/d2items.dat");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "message: d2items.dat not found!\n");
+    EXPECT_NE(missing.err.find("/nonexistent/d2items.dat cannot be opened"), std::string::npos) << missing.err;
+    const CliRun noBases = RunCli("plan " + MIXED + " --base Monarch --bases-file /nonexistent/bases.tsv");
+    EXPECT_EQ(noBases.status, 1);
+    EXPECT_NE(noBases.err.find("/nonexistent/bases.tsv cannot be opened"), std::string::npos) << noBases.err;
 }
 
 TEST(CliFormats, ListAndSearchAsTableAndJson)
@@ -309,7 +321,7 @@ TEST(CliImport, WritesTheCatalogueOrSaysWhatIsWrong)
     const CliRun missing = RunCli("import /nonexistent/tables");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("tolvane-cli: error: /nonexistent/tables: no runes.txt"), std::string::npos);
+    EXPECT_EQ(missing.err, "tolvane-cli: error: /nonexistent/tables: no such folder\n") << "one message";
 
     const CliRun badStrings = RunCli("import " + tables + "lod-1.13c --strings /nonexistent/strings.json");
     EXPECT_EQ(badStrings.status, 1);
@@ -337,10 +349,17 @@ TEST(CliBases, BasesOfAWordOneRowEach)
     std::istringstream lines(spirit.out);
     int rows = 0;
     for (std::string line; std::getline(lines, line); ++rows)
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 7) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 8) << line;
     EXPECT_GT(rows, 40);
-    EXPECT_NE(spirit.out.find("\nCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\n"), std::string::npos);
-    EXPECT_NE(("\n" + spirit.out).find("\nMonarch\tShields\telite\t4\t41\t54\t156\t0\n"), std::string::npos);
+    // A requirement the base does not have is "-", not 0; a class-only base
+    // names its class.
+    EXPECT_NE(spirit.out.find("\nCrystal Sword\tSwords\tnormal\t6\t26\t-\t43\t-\t-\n"), std::string::npos);
+    EXPECT_NE(("\n" + spirit.out).find("\nMonarch\tShields\telite\t4\t41\t54\t156\t-\t-\n"), std::string::npos);
+    EXPECT_NE(spirit.out.find("\nSacred Targe\tPaladin shields\telite\t4\t26\t47\t86\t-\tPaladin\n"),
+              std::string::npos);
+    const nlohmann::json asJson = nlohmann::json::parse(RunCli("bases spirit --format json").out);
+    EXPECT_EQ(asJson["bases"][0]["kind"], "shields");
+    EXPECT_EQ(asJson["bases"][0]["dexterity"], nullptr);
     EXPECT_EQ(spirit.out.find("Wand"), std::string::npos);
 
     const CliRun table = RunCli("bases \"CALL TO ARMS\" --format table");
@@ -387,7 +406,7 @@ TEST(CliImport, WritesTheBasesFileWhereAsked)
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string written = ReadAll(bases);
     EXPECT_EQ(written.rfind("# Tolvane base items: ", 0), 0u);
-    EXPECT_NE(written.find("\r\nSpirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t"), std::string::npos);
+    EXPECT_NE(written.find("\r\nSpirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t"), std::string::npos);
     std::remove(bases.c_str());
 
     const CliRun unwritable = RunCli("import " + tables + " --bases /nonexistent/d2bases.tsv");
@@ -425,9 +444,108 @@ TEST(CliSearch, CategoriesByKeyCaptionOrNameInAnyForm)
     EXPECT_EQ(shields.out.substr(shields.out.rfind('\n', shields.out.size() - 2) + 1), "3 items found.\n");
     const CliRun unknown = RunCli("search " + MIXED + " --types hats");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.err.find("unknown item category: hats (give all or helms, body-armor, shields, "
+    EXPECT_NE(unknown.err.find("unknown item category 'hats' (give all or helms, body-armor, shields, "
                                "paladin-shields, axes, claws, clubs, hammers, maces, missile-weapons, polearms, "
                                "scepters, staves, swords, wands)"),
               std::string::npos)
         << unknown.err;
+}
+
+// A full disk: every command that prints says so and fails, whatever the
+// format, instead of leaving a truncated file behind with status 0.
+TEST(CliOutput, AFailedWriteIsAFailure)
+{
+    const std::string tables = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/d2r-2.6";
+    for (const std::string& command :
+         {"list " + MIXED + " --format tsv", "list " + MIXED + " --format table", "list " + MIXED + " --format json",
+          "search " + MIXED + " --runes all --types all", "plan " + MIXED + " --format json", std::string("bases Spirit"),
+          "import " + tables, std::string("help"), std::string("--version"), std::string("list --help")}) {
+        const CliRun run = RunCli(command + " >/dev/full");
+        EXPECT_EQ(run.status, 4) << command;
+        EXPECT_NE(run.err.find("tolvane-cli: standard output cannot be written: No space left on device"),
+                  std::string::npos)
+            << command << ": " << run.err;
+    }
+}
+
+// The bases file is written whole or not at all: when it cannot replace the
+// target, the target stays as it was and no part-written file is left.
+TEST(CliImport, TheBasesFileIsReplacedWholeOrNotAtAll)
+{
+    const std::string tables = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/d2r-2.6";
+    const std::string folder = UniqueTempPath("tolvane_replace");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "/d2bases.tsv/inside'").c_str()), 0);
+    const CliRun blocked = RunCli("import " + tables + " --bases " + folder + "/d2bases.tsv >/dev/null");
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_NE(blocked.err.find("d2bases.tsv cannot be written"), std::string::npos) << blocked.err;
+    const CliRun listing = RunCli("import --help >/dev/null; ls -A " + folder + " " + folder + "/d2bases.tsv; true");
+    EXPECT_EQ(listing.out, folder + ":\nd2bases.tsv\n\n" + folder + "/d2bases.tsv:\ninside\n");
+
+    // Written over an old file, it is the new one in full.
+    ASSERT_EQ(std::system(("rm -r '" + folder + "/d2bases.tsv' && echo old > '" + folder + "/d2bases.tsv'").c_str()), 0);
+    EXPECT_EQ(RunCli("import " + tables + " --bases " + folder + "/d2bases.tsv >/dev/null").status, 0);
+    EXPECT_EQ(ReadAll(folder + "/d2bases.tsv").rfind("# Tolvane base items: ", 0), 0u);
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+// A damaged bases file: each problem told once, and the status of a file
+// that cannot be read, not a usage error.
+TEST(CliBases, ADamagedFileIsToldOnceAndRefused)
+{
+    const std::string good = ReadAll(std::string(TOLVANE_SOURCE_DIR) + "/data/d2bases.tsv");
+    std::string damaged = good.substr(0, good.find("\r\nSpirit\t")) + "\r\nSpirit\t4\tbroken\r\n";
+    damaged += "Enigma\tthree\r\n";
+    TempFile file(damaged);
+    for (const std::string& command :
+         {"bases Spirit --bases-file " + file.Path(), "bases Nowhere --bases-file " + file.Path(),
+          "plan " + MIXED + " --base Monarch --bases-file " + file.Path()}) {
+        const CliRun run = RunCli(command);
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+        std::istringstream lines(run.err);
+        std::vector<std::string> told;
+        for (std::string line; std::getline(lines, line);)
+            told.push_back(line);
+        ASSERT_FALSE(told.empty()) << command;
+        std::vector<std::string> once = told;
+        once.erase(std::unique(once.begin(), once.end()), once.end());
+        EXPECT_EQ(told, once) << command << ": " << run.err;
+        for (const std::string& line : told) {
+            if (line.rfind("message: ", 0) != 0)  // the fixture catalogue's own
+                EXPECT_NE(line.find(file.Path() + ": line "), std::string::npos) << command << ": " << line;
+        }
+    }
+    const CliRun missing = RunCli("bases Spirit --bases-file /nonexistent/mine.tsv");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tolvane-cli: the bases file /nonexistent/mine.tsv cannot be opened\n");
+}
+
+// Every command and format writes UTF-8; a table's columns line up by
+// characters, not bytes.
+TEST(CliOutput, Utf8EverywhereAndColumnsByCharacters)
+{
+    // "Zoë" and "Æther" in the catalogue's Windows-1252.
+    TempFile words("10;1;EL;1;Zo\xEB;S\xE6tning\r\n20;1;ELD;1;\xC6ther;Plain\r\n30;1;TIR;1;Abc;Plain\r\n");
+    const std::string file = " --file " + words.Path();
+    for (const char* format : {"tsv", "table", "json"}) {
+        for (const char* command : {"list", "search --runes all --types all", "plan"}) {
+            const CliRun run = RunCli(std::string(command) + file + " --format " + format);
+            EXPECT_NE(run.out.find("Zo\xC3\xAB"), std::string::npos) << command << " " << format << ": " << run.out;
+            EXPECT_NE(run.out.find("\xC3\x86ther"), std::string::npos) << command << " " << format;
+        }
+    }
+    const CliRun details = RunCli("search --runes all --types all --details 0" + file);
+    EXPECT_NE(details.out.find("S\xC3\xA6tning"), std::string::npos) << details.out;
+
+    const CliRun table = RunCli("list" + file + " --format table");
+    std::istringstream lines(table.out);
+    std::vector<size_t> typeColumns;
+    for (std::string line; std::getline(lines, line);) {
+        // The characters before the last column: the same on every line.
+        const std::string before = line.substr(0, std::min(line.find("Helms"), line.find("Item types")));
+        typeColumns.push_back(static_cast<size_t>(
+            std::count_if(before.begin(), before.end(), [](char c) { return (c & 0xC0) != 0x80; })));
+    }
+    ASSERT_EQ(typeColumns.size(), 4u) << table.out;
+    EXPECT_EQ(std::count(typeColumns.begin(), typeColumns.end(), typeColumns[0]), 4) << table.out;
 }

@@ -320,9 +320,10 @@ TEST(ImportErrors, LimitsOfTheCatalogue)
 
 TEST(ImportErrors, MissingFolderAndBadStringFiles)
 {
+    // One problem for a folder that is not there, not one per table.
     const Imported missing = ImportFolder("/nonexistent/tables");
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.Errors().find("no runes.txt"), std::string::npos);
+    EXPECT_EQ(missing.Errors(), "error: /nonexistent/tables: no such folder\n");
 
     StringTable strings;
     ImportReport report;

@@ -92,10 +92,10 @@ TEST_F(ShippedBases, EveryWordsBasesCoverExactlyItsCategoriesAndNotes)
         std::set<std::string> expected;
         for (const ItemTypeInfo& type : ITEM_TYPE_TABLE) {
             if (entry.itemTypes & type.bit)
-                expected.insert(type.textName);
+                expected.insert(type.cliKey);
         }
         if (description.find("Only in daggers") != std::string::npos)
-            expected = {"Daggers"};
+            expected = {"daggers"};
         // The note "Also in spears", or a weapons' header that names them
         // instead ("In weapons and spears:").
         std::string naming;
@@ -105,11 +105,8 @@ TEST_F(ShippedBases, EveryWordsBasesCoverExactlyItsCategoriesAndNotes)
                 naming += line;
         }
         for (const char* extra : {"spears", "daggers", "orbs"}) {
-            if (naming.find(extra) != std::string::npos) {
-                std::string kind = extra;
-                kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-                expected.insert(kind);
-            }
+            if (naming.find(extra) != std::string::npos)
+                expected.insert(extra);
         }
         const std::vector<BaseRecord> records = Of(name);
         ASSERT_FALSE(records.empty());
@@ -128,7 +125,7 @@ TEST_F(ShippedBases, EveryWordsBasesCoverExactlyItsCategoriesAndNotes)
 TEST_F(ShippedBases, WellKnownWordsAndTheirBases)
 {
     const std::vector<BaseRecord> spirit = Of("Spirit");
-    EXPECT_EQ(Kinds(spirit), (std::set<std::string>{"Shields", "Paladin shields", "Swords"}));
+    EXPECT_EQ(Kinds(spirit), (std::set<std::string>{"shields", "paladin-shields", "swords"}));
     ASSERT_NE(Find(spirit, "Crystal Sword"), nullptr);
     EXPECT_EQ(Find(spirit, "Crystal Sword")->itemLevel, 26);
     ASSERT_NE(Find(spirit, "Monarch"), nullptr);
@@ -141,17 +138,35 @@ TEST_F(ShippedBases, WellKnownWordsAndTheirBases)
     EXPECT_EQ(Find(spirit, "Short Sword"), nullptr) << "two sockets at most";
 
     const std::vector<BaseRecord> enigma = Of("Enigma");
-    EXPECT_EQ(Kinds(enigma), std::set<std::string>{"Body Armors"});
+    EXPECT_EQ(Kinds(enigma), std::set<std::string>{"body-armor"});
     EXPECT_EQ(Find(enigma, "Mage Plate")->itemLevel, 1);  // body armour takes 3 from item level 1
 
     const std::set<std::string> callToArms = Kinds(Of("Call to Arms"));
-    for (const char* none : {"Claws", "Clubs", "Wands", "Daggers", "Orbs"})
+    for (const char* none : {"claws", "clubs", "wands", "daggers", "orbs"})
         EXPECT_EQ(callToArms.count(none), 0u) << none;
-    EXPECT_EQ(callToArms.count("Spears"), 1u);
+    EXPECT_EQ(callToArms.count("spears"), 1u);
 
     EXPECT_EQ(Kinds(Of("Insight")),
-              (std::set<std::string>{"Missile Weapons", "Polearms", "Staves (not Orbs)"}));
-    EXPECT_EQ(Kinds(Of("Ritual")), std::set<std::string>{"Daggers"});
+              (std::set<std::string>{"missile-weapons", "polearms", "staves"}));
+    EXPECT_EQ(Kinds(Of("Ritual")), std::set<std::string>{"daggers"});
+
+    // Class-only bases carry their class; the Warlock's grimoires say they
+    // drop only in his expansion's games.
+    EXPECT_EQ(Find(spirit, "Monarch")->playerClass, "");
+    ASSERT_NE(Find(spirit, "Sacred Targe"), nullptr);
+    EXPECT_EQ(Find(spirit, "Sacred Targe")->playerClass, "Paladin");
+    const struct { const char* word; const char* base; const char* playerClass; } classOnly[] = {
+        {"Call to Arms", "Matriarchal Spear", "Amazon"}, {"Zephyr", "Stag Bow", "Amazon"},
+        {"Chaos", "Suwayyah", "Assassin"},               {"Mania", "Eagle Orb", "Sorceress"},
+        {"Rhyme", "Bloodlord Skull", "Necromancer"},     {"Lore", "Avenger Guard", "Barbarian"},
+        {"Lore", "Wolf Head", "Druid"},                  {"Rhyme", "Blasphemous Grimoire", "Warlock (Reign of the Warlock)"},
+    };
+    for (const auto& c : classOnly) {
+        const std::vector<BaseRecord> records = Of(c.word);
+        const BaseRecord* base = Find(records, c.base);
+        ASSERT_NE(base, nullptr) << c.word << " " << c.base;
+        EXPECT_EQ(base->playerClass, c.playerClass) << c.base;
+    }
 
     // By kind in catalogue order, then by level, then by name.
     for (size_t i = 1; i < spirit.size(); ++i) {
@@ -165,7 +180,7 @@ TEST_F(ShippedBases, WellKnownWordsAndTheirBases)
 
 TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
 {
-    BaseRecord record{"Spirit", 4, "Crystal Sword", "Swords", "normal", 6, 26, 0, 43, 0};
+    BaseRecord record{"Spirit", 4, "Crystal Sword", "swords", "normal", 6, 26, 0, 43, 0, ""};
     const std::string file = "# comment\r\n" + BasesHeaderLine() + "\r\n" + FormatBaseRecord(record) + "\r\n";
     const BasesFile read = ParseBasesFile("\xEF\xBB\xBF" + file);
     ASSERT_TRUE(read.problems.empty()) << read.problems[0];
@@ -177,13 +192,17 @@ TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
     EXPECT_EQ(ParseBasesFile(BasesHeaderLine() + "\n" + FormatBaseRecord(record)).records.at(0).base, "Crystal Sword");
 
     const struct { const char* line; const char* says; } cases[] = {
-        {"Spirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43", "9 fields instead of 10"},
-        {"Spirit\tfour\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0", "runes 'four' is not a whole number"},
-        {"Spirit\t0\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0", "runes '0' is not a whole number from 1"},
-        {"Spirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t-1\t43\t0", "level '-1'"},
-        {"Spirit\t4\tCrystal Sword\tKnives\tnormal\t6\t26\t0\t43\t0", "unknown kind 'Knives'"},
-        {"Spirit\t4\tCrystal Sword\tSwords\tunique\t6\t26\t0\t43\t0", "unknown tier 'unique'"},
-        {"\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0", "a record without a word or a base"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0", "10 fields instead of 11"},
+        {"Spirit\tfour\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "runes 'four' is not a whole number"},
+        {"Spirit\t0\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "runes '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t0\t26\t0\t43\t0\t", "sockets '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t0\t0\t43\t0\t", "itemLevel '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t-1\t43\t0\t", "level '-1'"},
+        {"Spirit\t4\tCrystal Sword\tKnives\tnormal\t6\t26\t0\t43\t0\t", "unknown kind 'Knives'"},
+        // A file holds keys; the dialog's captions may change.
+        {"Spirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\t", "unknown kind 'Swords'"},
+        {"Spirit\t4\tCrystal Sword\tswords\tunique\t6\t26\t0\t43\t0\t", "unknown tier 'unique'"},
+        {"\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "a record without a word or a base"},
     };
     for (const auto& c : cases) {
         const BasesFile bad = ParseBasesFile(BasesHeaderLine() + "\n" + c.line + "\n");
@@ -197,10 +216,11 @@ TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
     // passed over unread.
     const std::string word = "SPIRIT";
     const BasesFile one = ParseBasesFile(BasesHeaderLine() + "\n" + FormatBaseRecord(record) + "\n" +
-                                             "Enigma\tthree\n" + "Spirit\t4\tMonarch\tShields\telite\t4\t41\t54\t156\t0\n",
+                                             "Enigma\tthree\n" + "Spirit\t4\tMonarch\tshields\telite\t4\t41\t54\t156\t0\tPaladin\n",
                                          &word);
     EXPECT_TRUE(one.problems.empty());
     ASSERT_EQ(one.records.size(), 2u);
     EXPECT_EQ(one.records[1].base, "Monarch");
+    EXPECT_EQ(one.records[1].playerClass, "Paladin");
     EXPECT_EQ(ParseBasesFile("").problems.size(), 1u);
 }
