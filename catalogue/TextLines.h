@@ -8,7 +8,10 @@
 
 class TextLines {
 public:
+    // It reads `bytes` where they are: they must outlive it, so a temporary
+    // is refused.
     explicit TextLines(const std::string& bytes);
+    explicit TextLines(std::string&&) = delete;
     // The next line without its line break into `line`; false at the end.
     bool Next(std::string& line);
     // The number of the line Next gave last, from 1.

@@ -76,10 +76,8 @@ bool CanOpen(const std::filesystem::path& path)
 
 }  // namespace
 
-std::filesystem::path DefaultCataloguePath()
-{
-    return DefaultDataPath(CATALOGUE_FILE_NAME);
-}
+
+namespace {
 
 std::filesystem::path DefaultDataPath(const char* fileName)
 {
@@ -90,6 +88,8 @@ std::filesystem::path DefaultDataPath(const char* fileName)
         return folder / fileName;
     return fileName;
 }
+
+}  // namespace
 
 bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord)
 {
@@ -129,6 +129,8 @@ size_t EditDistance(const std::string& a, const std::string& b)
 
 }  // namespace
 
+namespace {
+
 std::vector<std::string> CloseNames(const std::string& wanted, const std::vector<std::string>& candidates)
 {
     const std::string lower = LowerCase(wanted);
@@ -150,6 +152,8 @@ std::vector<std::string> CloseNames(const std::string& wanted, const std::vector
     return names;
 }
 
+}  // namespace
+
 std::string UnknownNameProblem(const std::string& kind, const std::string& name,
                                const std::vector<std::string>& candidates)
 {
@@ -159,6 +163,16 @@ std::string UnknownNameProblem(const std::string& kind, const std::string& name,
         problem += (i ? ", " : "; close names: ") + close[i];
     return problem;
 }
+
+namespace {
+
+// The catalogue a command reads when no --file is given.
+std::filesystem::path DefaultCataloguePath()
+{
+    return DefaultDataPath(CATALOGUE_FILE_NAME);
+}
+
+}  // namespace
 
 std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)
 {

@@ -39,21 +39,10 @@ public:
 // gives EXIT_USAGE.
 int UsageError(const std::string& problem);
 
-// The catalogue a command reads when no --file is given: d2items.dat in the
-// current folder, or else the one beside the executable.
-std::filesystem::path DefaultCataloguePath();
-
-// The same for another of the shipped files (d2bases.tsv).
-std::filesystem::path DefaultDataPath(const char* fileName);
-
 // Loads the bases file `path` (UTF-8; the default one when empty), telling
 // each problem once on standard error; false when the file cannot be opened
 // or is damaged. With `onlyWord`, only that word's records are read.
 bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord = nullptr);
-
-// The names of `candidates` close to `wanted` in any letter case (a few
-// letters apart, or holding it), closest first, at most five.
-std::vector<std::string> CloseNames(const std::string& wanted, const std::vector<std::string>& candidates);
 
 // "unknown KIND 'NAME'", with the close names when there are any.
 std::string UnknownNameProblem(const std::string& kind, const std::string& name,

@@ -201,7 +201,6 @@ const KeyText COMPACT_STRINGS[] = {
     {"ModStr2uPercentNegative", "Physical Damage Increased by %d%%"},
 };
 
-const char* const SHORT_CLASS_NAMES[] = {"Amazon", "Sorc", "Necro", "Pala", "Barb", "Druid", "Sin", "Warlock"};
 
 const BuiltInClass CLASSES[] = {
     {"Amazon", "ama", "ModStr3a", "AmaOnly"},          {"Sorceress", "sor", "ModStr3d", "SorOnly"},
@@ -256,12 +255,6 @@ const char* BuiltInString(const std::string& key)
 const char* BuiltInCompactString(const std::string& key)
 {
     return TextOf(COMPACT_STRINGS, key);
-}
-
-const char* ShortClassName(int classIndex)
-{
-    const int count = static_cast<int>(sizeof SHORT_CLASS_NAMES / sizeof SHORT_CLASS_NAMES[0]);
-    return classIndex >= 0 && classIndex < count ? SHORT_CLASS_NAMES[classIndex] : nullptr;
 }
 
 const BuiltInClass* FindBuiltInClass(const std::string& name)

@@ -15,12 +15,10 @@ struct BuiltInClass {
     const char* classOnlyKey;  // "(<class> Only)"
 };
 
-// The compact form of a stat text, for a line too long for the details
-// pane ("%d%% Magic Find" for "...Better Chance of Getting Magic Items"),
-// or null.
+// The one wording of a stat whose game text does not fit the details pane
+// in every word ("%d%% Magic Find" for "...Better Chance of Getting Magic
+// Items"), or null.
 const char* BuiltInCompactString(const std::string& key);
-// A class's short name for compact lines ("Necro"), or null.
-const char* ShortClassName(int classIndex);
 
 // The class of that name, or null.
 const BuiltInClass* FindBuiltInClass(const std::string& name);

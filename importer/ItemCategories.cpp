@@ -1,6 +1,6 @@
 #include "importer/ItemCategories.h"
 
-#include <iterator>
+#include "importer/BuiltInEnglish.h"
 
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
@@ -80,20 +80,13 @@ void IndexBaseKinds(GameData& data)
 
 std::string ClassOfBase(const BaseItemData& base, const GameData& data)
 {
-    // The Class column's codes, in the order of charstats.txt's classes.
-    static const char* const CLASS_CODES[] = {"ama", "sor", "nec", "pal", "bar", "dru", "ass", "war"};
     if (base.classCode.empty())
         return {};
-    for (size_t i = 0; i < std::size(CLASS_CODES); ++i) {
-        if (base.classCode != CLASS_CODES[i])
-            continue;
-        std::string name = i < data.classes.size() ? data.classes[i].name : base.classCode;
-        // Its items drop only in games of its own expansion.
-        if (base.classCode == "war")
-            name += " (Reign of the Warlock)";
-        return name;
-    }
-    return base.classCode;
+    const int index = ClassIndexOfCode(base.classCode);
+    if (index < 0 || index >= static_cast<int>(data.classes.size()))
+        return base.classCode;
+    // The Warlock's items drop only in games of his own expansion.
+    return data.classes[index].name + (base.classCode == "war" ? " (Reign of the Warlock)" : "");
 }
 
 WordPlaces PlacesOfWord(const RuneWordRow& word, const GameData& data)

@@ -2,8 +2,8 @@
 // What the details pane shows without clipping or scrolling: a line of at
 // most 240 pixels of the dialog's font and 19 lines, the first of them the
 // category names (wrapped by the pane where they are long) and an empty
-// line. The importer writes compact wording where the game's would not fit;
-// the window test measures the real fit.
+// line. The importer words a stat compactly, in every word, where the game's
+// wording would not fit; the window test measures the real fit.
 
 #include <string>
 

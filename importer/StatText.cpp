@@ -155,12 +155,10 @@ void DescribeGroups(LineBuilder& builder)
     }
 }
 
-// Every other stat on a line of its own, in compact wording where the game's
-// does not fit the pane.
+// Every other stat on a line of its own.
 void DescribeEachStat(LineBuilder& builder, int fromLevel)
 {
-    const StatRenderer renderer{builder.data, builder.strings, builder.report, false, fromLevel};
-    const StatRenderer compactRenderer{builder.data, builder.strings, builder.report, true, fromLevel};
+    const StatRenderer renderer{builder.data, builder.strings, builder.report, fromLevel};
     for (size_t i = 0; i < builder.Totals().size(); ++i) {
         const StatTotal& total = builder.Totals()[i];
         if (builder.shown[i])
@@ -169,10 +167,16 @@ void DescribeEachStat(LineBuilder& builder, int fromLevel)
             continue;  // the game shows no line for it
         if (total.stat && total.min == 0 && total.max == 0)
             continue;  // bonuses that cancel out (-1 and +1 light radius) show nothing
-        std::string text = renderer.Line(total);
-        if (!FitsPaneLine(text))
-            text = compactRenderer.Line(total);
-        builder.Add({static_cast<int>(i)}, text);
+        const std::string text = renderer.Line(total);
+        // The game's class tag, "(Necromancer Only)", goes on the next line
+        // where the pane has no room for it beside its stat.
+        const size_t tag = text.rfind(" (");
+        if (FitsPaneLine(text) || tag == std::string::npos || text.compare(text.size() - 6, 6, " Only)") != 0) {
+            builder.Add({static_cast<int>(i)}, text);
+            continue;
+        }
+        builder.Add({static_cast<int>(i)}, text.substr(0, tag));
+        builder.lines.push_back({builder.lines.back().priority, builder.lines.back().order, text.substr(tag + 1)});
     }
 }
 

@@ -53,8 +53,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The compact wording of a skill event: "10% Lvl 17 Chain Lightning on
-// striking", the longer events shortened ("on kill", "on death").
+// The one wording of a skill event: "10% Lvl 17 Chain Lightning on
+// striking", the longer events shortened ("on kill", "on death"); the
+// game's "Chance to cast level" fits no pane.
 std::string CompactSkillEvent(const std::string& format)
 {
     std::string text = Replaced(format, "Chance to cast level", "Lvl");
@@ -62,6 +63,16 @@ std::string CompactSkillEvent(const std::string& format)
     text = Replaced(text, "when you Die", "on death");
     text = Replaced(text, "when you Level-Up", "on level-up");
     return text;
+}
+
+}  // namespace
+
+namespace {
+
+// A value shown with a minus before it: a range in brackets, "-(10-15)".
+std::string Negated(const std::string& value)
+{
+    return value.find('-', 1) == std::string::npos ? "-" + value : "-(" + value + ")";
 }
 
 }  // namespace
@@ -118,10 +129,10 @@ std::string LaidOut(int descFunc, int descVal, const std::string& text, const st
         shown = (value[0] == '-' ? "" : "+") + value + "%";
         break;
     case DESC_MINUS_PERCENT:
-        shown = "-" + value + "%";
+        shown = Negated(value) + "%";
         break;
     case DESC_MINUS:
-        shown = "-" + value;
+        shown = Negated(value);
         break;
     default:
         shown = value;
@@ -137,7 +148,11 @@ std::string RangeText(long long low, long long high)
 {
     if (low > high)
         std::swap(low, high);
-    return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
+    if (low == high)
+        return std::to_string(low);
+    if (high < 0)
+        return Negated(std::to_string(-high) + "-" + std::to_string(-low));
+    return std::to_string(low) + (low < 0 ? " to " : "-") + std::to_string(high);
 }
 
 std::string FormatGameString(const std::string& format, const std::vector<std::string>& args)
@@ -163,7 +178,9 @@ std::string FormatGameString(const std::string& format, const std::vector<std::s
             ++next;
             if (plus && !arg.empty() && arg[0] != '-')
                 text += '+';
-            text += arg;
+            // "-%d%%" of a range: "-(20-25)%", never read as "-20 to +25".
+            const bool negatedRange = !text.empty() && text.back() == '-' && arg.find('-', 1) != std::string::npos;
+            text += negatedRange ? "(" + arg + ")" : arg;
             i = j;
             continue;
         }
@@ -220,8 +237,6 @@ std::string StatRenderer::ClassOnly(int classIndex) const
 {
     if (classIndex < 0 || classIndex >= static_cast<int>(data.classes.size()))
         return "";
-    if (compact && ShortClassName(classIndex))
-        return std::string("(") + ShortClassName(classIndex) + ")";
     return GameText(data.classes[classIndex].classOnlyKey, strings, report);
 }
 
@@ -237,13 +252,15 @@ std::string StatRenderer::Plain(const StatData& stat, long long low, long long h
     std::string value;
     if (stat.perLevel) {
         // Eighths per level: the range from the word's own level to 99,
-        // marked "(by level)" so that it reads as growing, not as a roll.
+        // with the level it starts at ("(lvl 59+)") so that it reads as
+        // growing with the character, not as a roll. "(lvl 59-99)" would
+        // be clearer still but does not fit the pane in every word.
         value = RangeText(low * fromLevel / 8, high * HIGHEST_LEVEL / 8);
     } else {
         value = RangeText(low, high);
     }
     std::string text;
-    const char* compactText = compact ? BuiltInCompactString(key) : nullptr;
+    const char* compactText = BuiltInCompactString(key);
     if (compactText) {
         text = FormatGameString(compactText, {value});
     } else if (stat.descFunc == DESC_FORMAT || stat.descFunc == DESC_FORMAT_PERCENT) {
@@ -254,7 +271,7 @@ std::string StatRenderer::Plain(const StatData& stat, long long low, long long h
                                    : LaidOut(stat.descFunc, stat.descVal, body, value);
     }
     if (stat.perLevel)
-        return text + " (by level)";
+        return text + " (lvl " + std::to_string(fromLevel) + "+)";
     if (HasSecondText(stat.descFunc) && !stat.str2.empty())
         text += " " + GameText(stat.str2, strings, report);
     return text;
@@ -287,13 +304,14 @@ std::string StatRenderer::Line(const StatTotal& total) const
     }
     case DESC_SKILL_EVENT: {
         const std::string format = GameText(stat.strPos, strings, report);
-        return FormatGameString(compact ? CompactSkillEvent(format) : format,
+        return FormatGameString(CompactSkillEvent(format),
                                 {value, std::to_string(total.skillLevel), SkillName(total.param)});
     }
     case DESC_AURA: {
         const std::string text =
             FormatGameString(GameText(stat.strPos, strings, report), {value, SkillName(total.param)});
-        return compact ? Replaced(text, " When Equipped", "") : text;
+        // Worn or held is the only way an item gives its aura.
+        return Replaced(Replaced(text, " When Equipped", ""), "Level ", "Lvl ");
     }
     case DESC_REANIMATE: {
         const char* monster = BuiltInMonsterName(total.param);
@@ -302,7 +320,7 @@ std::string StatRenderer::Line(const StatTotal& total) const
     }
     case DESC_CHARGES:
         // The game's "(N/N Charges)" with the count once.
-        return (compact ? "Lvl " : "Level ") + std::to_string(total.skillLevel) + " " + SkillName(total.param) +
+        return "Lvl " + std::to_string(total.skillLevel) + " " + SkillName(total.param) +
                " (" + value + " Charges)";
     case DESC_CLASS_SKILL: {
         const SkillData* skill = Skill(total.param);

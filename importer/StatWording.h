@@ -1,8 +1,11 @@
 #pragma once
 // How the game words one stat: itemstatcost.txt says which text and where the
 // value goes (descfunc, descval, descstr*); the string files, else the
-// built-in English, give the texts. The renderer makes one stat's line, in
-// the game's wording or, for lines too long for the pane, in compact wording.
+// built-in English, give the texts. The renderer makes one stat's line, each
+// stat worded one way in every word: the game's wording where it fits the
+// pane in every word, one compact wording everywhere where it does not
+// (magic and gold find, skills cast on events, auras without "When
+// Equipped", "Lvl" for a skill's level), and the game's class tags.
 
 #include <string>
 #include <vector>
@@ -33,7 +36,8 @@ std::string LaidOut(int descFunc, int descVal, const std::string& text, const st
 // a "%+d" argument that does not start with '-' gets a '+'.
 std::string FormatGameString(const std::string& format, const std::vector<std::string>& args);
 
-// "N" or "LOW-HIGH".
+// "N" or "LOW-HIGH"; a range below zero as "-(HIGH-LOW)", which cannot be
+// read as running from a negative to a positive value.
 std::string RangeText(long long low, long long high);
 
 // The name the game shows for a skill.
@@ -44,7 +48,6 @@ struct StatRenderer {
     const GameData& data;
     const StringTable& strings;
     ImportReport& report;
-    bool compact;   // the compact wording, for lines too long for the pane
     int fromLevel;  // where per-level stats start: the word's required level
 
     std::string Line(const StatTotal& total) const;

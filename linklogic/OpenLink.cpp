@@ -75,6 +75,8 @@ int OpenTarget(const char* address, LinkServices& services)
     return services.StartProgram(command);
 }
 
+namespace {
+
 const char* OpenErrorText(int status)
 {
     for (const OpenError& error : OPEN_ERRORS) {
@@ -83,6 +85,8 @@ const char* OpenErrorText(int status)
     }
     return nullptr;
 }
+
+}  // namespace
 
 std::string OpenErrorMessage(int status)
 {

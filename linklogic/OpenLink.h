@@ -38,8 +38,6 @@ bool ReadDefaultValue(void* key, char* commandBuffer, LinkServices& services);
 // would not fit the command buffer.
 bool BuildLaunchCommand(char* commandBuffer, const char* address);
 
-// The text for a failure status; null for a status the table does not list.
-const char* OpenErrorText(int status);
 // The whole report: the prefix and the status's text.
 std::string OpenErrorMessage(int status);
 void ReportOpenError(int status, LinkServices& services);

@@ -39,6 +39,8 @@ std::vector<int> RunesOfTokens(const std::vector<std::string>& tokens)
     return runes;
 }
 
+namespace {
+
 bool PassesPlanFilter(const RuneWordEntry& entry, const PlanFilter& filter)
 {
     if (entry.level < filter.minLevel || entry.level > filter.maxLevel)
@@ -58,6 +60,8 @@ bool PassesPlanFilter(const RuneWordEntry& entry, const PlanFilter& filter)
     }
     return true;
 }
+
+}  // namespace
 
 std::vector<int> MissingRunes(const std::vector<int>& runes, const RuneHoard& hoard)
 {

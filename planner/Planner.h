@@ -40,9 +40,6 @@ std::vector<std::string> WordTokens(const RuneWordEntry& entry);
 // The rune each token names, or -1.
 std::vector<int> RunesOfTokens(const std::vector<std::string>& tokens);
 
-// Whether the entry passes level, category, text and socket filters.
-bool PassesPlanFilter(const RuneWordEntry& entry, const PlanFilter& filter);
-
 // The missing positions of `runes` when `hoard` covers occurrences from the left.
 std::vector<int> MissingRunes(const std::vector<int>& runes, const RuneHoard& hoard);
 

@@ -66,10 +66,17 @@ std::vector<std::map<std::string, std::string>> ReadTable(const std::string& pat
 // Radius" and "+2 to light radius" both say "to light radius".
 std::string Wording(const std::string& text)
 {
-    // D2R's name of the percent reduction.
-    const std::string physical = "Physical Damage Reduced";
-    if (text.find(physical) != std::string::npos)
-        return Wording(text.substr(0, text.find(physical)) + "Damage Reduced" + text.substr(text.find(physical) + physical.size()));
+    // D2R's name of the percent reduction, and the one wording of magic and
+    // gold find.
+    const std::pair<const char*, const char*> sameStats[] = {
+        {"Physical Damage Reduced", "Damage Reduced"},
+        {"Better Chance of Getting Magic Items", "Magic Find"},
+        {"Extra Gold from Monsters", "Gold Find"}};
+    for (const auto& [from, to] : sameStats) {
+        const size_t at = text.find(from);
+        if (at != std::string::npos)
+            return Wording(text.substr(0, at) + to + text.substr(at + std::string(from).size()));
+    }
     std::string words;
     for (char c : text) {
         if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '%')
@@ -167,8 +174,15 @@ TEST_F(ShippedCatalogue, PropertiesAreTheGameTotals)
         {"Ancients' Pledge", "Cold Resist +43%"},            // 30, all 13
         {"Famine", "Adds 51-250 Lightning Damage"},          // 50-200 and Ort's 1-50
         {"Venom", "+273 Poison Damage over 6 Seconds"},      // poison lengths averaged with Tal's
-        {"Enigma", "+48-74 to Strength (by level)"},  // from its own level, 65
-        {"Enigma", "65-99% Magic Find (by level)"},
+        {"Enigma", "+48-74 to Strength (lvl 65+)"},  // from its own level, 65, to 99
+        {"Enigma", "65-99% Magic Find (lvl 65+)"},
+        {"Grief", "+110-185% Damage to Demons (lvl 59+)"},
+        {"Sanctuary", "Lvl 12 Slow Missiles (60 Charges)"},  // not "Level" beside "Lvl"
+        {"Insight", "Lvl 12-17 Meditation Aura"},
+        {"White", "+3 to Poison and Bone Skills"},           // the game's class tag, on its own line
+        {"White", "(Necromancer Only)"},
+        {"White", "+3 to Bone Armor (Necromancer Only)"},
+        {"Infinity", "-(45-55)% to Enemy Lightning Resistance"},
         {"Bulwark", "Physical Damage Reduced by 10-15%"},
         {"Bulwark", "Damage Reduced by 7"},
         {"Wisdom", "33% Piercing Attack"},
@@ -194,6 +208,38 @@ TEST_F(ShippedCatalogue, PropertiesAreTheGameTotals)
         const std::vector<std::string> lines = Split(entry->description, "\r\n");
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
             << c.name << " lacks \"" << c.line << "\":\n" << entry->description;
+    }
+}
+
+// Each stat is worded one way in every word: no second wording of the same
+// stat beside the one chosen.
+TEST_F(ShippedCatalogue, EachStatIsWordedOneWay)
+{
+    const struct { const char* other; const char* chosen; } others[] = {
+        {"Better Chance of Getting Magic Items", "Magic Find"},
+        {"Extra Gold from Monsters", "Gold Find"},
+        {"When Equipped", "an aura without it"},
+        {"Level ", "Lvl for a skill's level"},
+        {"(by level)", "(lvl N+)"},
+        {"(Necro)", "(Necromancer Only)"}, {"(Amazon)", "(Amazon Only)"}, {"(Sorc)", "(Sorceress Only)"},
+        {"(Pala)", "(Paladin Only)"}, {"(Barb)", "(Barbarian Only)"}, {"(Druid)", "(Druid Only)"},
+        {"(Sin)", "(Assassin Only)"},
+    };
+    for (int i = 0; i < loaded->catalogue->Count(); ++i) {
+        const RuneWordEntry& entry = loaded->catalogue->Entry(i);
+        for (const std::string& line : Split(entry.description, "\r\n")) {
+            for (const auto& other : others) {
+                // "Level 24 for Holy Shock (runes: 21)" is the word's own level.
+                const bool ownLevel = line.rfind("Level ", 0) == 0 && line.find(" for ") != std::string::npos;
+                EXPECT_TRUE(line.find(other.other) == std::string::npos || ownLevel)
+                    << entry.name << ": \"" << line << "\" where the catalogue says " << other.chosen;
+            }
+            // A range below zero is "-(10-15)", never "-10-15".
+            EXPECT_EQ(line.rfind("-", 0) == 0 && line.size() > 3 && std::isdigit(static_cast<unsigned char>(line[1])) &&
+                          line.find('-', 1) < line.find(' '),
+                      false)
+                << entry.name << ": " << line;
+        }
     }
 }
 

@@ -181,3 +181,34 @@ TEST(PaneLayout, HeadersAndStatsStandAloneWhileThePaneHasRoom)
     EXPECT_EQ(layout.Lines()[2], "+15 Defense, Replenish Life +7");
     EXPECT_EQ(layout.Lines()[3], "In weapons and spears:");
 }
+
+// A word made in blades but not in knives: a base is refused when either of
+// its types lies under the excluded one, whichever of the two allows it.
+TEST_F(SocketRule, AnExcludedTypeRefusesTheBaseThroughEitherType)
+{
+    GameData mod = *data;
+    auto addBase = [&mod](const char* code, const char* type, const char* type2) {
+        BaseItemData base;
+        base.code = base.name = code;
+        base.type = type;
+        base.type2 = type2;
+        base.gemSockets = 6;
+        mod.bases.push_back(base);
+    };
+    addBase("plain", "swor", "");           // a sword: carries it
+    addBase("knifeSecond", "swor", "tkni"); // a sword whose type2 is a (throwing) knife
+    addBase("knifeFirst", "knif", "swor");  // a knife that is also a sword
+    RuneWordRow word;
+    word.itemTypes = {"blde"};
+    word.excludedTypes = {"knif"};
+    word.runes = {0, 1};
+
+    std::set<std::string> carriers = Names(BasesOfWord(word, mod));
+    EXPECT_EQ(carriers.count("plain"), 1u);
+    EXPECT_EQ(carriers.count("knifeSecond"), 0u);
+    EXPECT_EQ(carriers.count("knifeFirst"), 0u);
+    // Without the exclusion, all three carry it.
+    word.excludedTypes.clear();
+    carriers = Names(BasesOfWord(word, mod));
+    EXPECT_EQ(carriers.count("knifeSecond") + carriers.count("knifeFirst"), 2u);
+}

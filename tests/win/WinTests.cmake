@@ -50,7 +50,7 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME cli_windows_bases COMMAND tolvane-cli bases spirit --format tsv)
   set_tests_properties(cli_windows_bases PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
-    PASS_REGULAR_EXPRESSION "\nCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\n")
+    PASS_REGULAR_EXPRESSION "\nCrystal Sword\tSwords\tnormal\t6\t26\t-\t43\t-\t-\n")
   add_test(NAME cli_windows_version COMMAND tolvane-cli --version)
   set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^tolvane-cli ${PROJECT_VERSION}\n")
 endif()
