@@ -10,7 +10,7 @@
 
 const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",      "runes",     "base",  "kind",
                                                        "tier",      "sockets",   "itemLevel", "level",
-                                                       "strength",  "dexterity", "class"};
+                                                       "strength",  "dexterity", "class",     "code"};
 const char* const EXTRA_KIND_NAMES[EXTRA_KIND_COUNT] = {"Spears", "Daggers", "Orbs"};
 const char* const EXTRA_KIND_KEYS[EXTRA_KIND_COUNT] = {"spears", "daggers", "orbs"};
 const char* const TIER_NAMES[3] = {"normal", "exceptional", "elite"};
@@ -71,7 +71,8 @@ std::string FormatBaseRecord(const BaseRecord& record)
     return field(record.word) + "\t" + std::to_string(record.runes) + "\t" + field(record.base) + "\t" + field(record.kind) + "\t" +
            field(record.tier) + "\t" + std::to_string(record.sockets) + "\t" + std::to_string(record.itemLevel) + "\t" +
            std::to_string(record.level) + "\t" + std::to_string(record.strength) + "\t" +
-           std::to_string(record.dexterity) + "\t" + field(record.playerClass);
+           std::to_string(record.dexterity) + "\t" + field(record.playerClass) + "\t" +
+           field(record.code);
 }
 
 BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
@@ -113,6 +114,7 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
         record.kind = fields[3];
         record.tier = fields[4];
         record.playerClass = fields[10];
+        record.code = fields[11];
         int* numbers[] = {&record.runes, &record.sockets, &record.itemLevel, &record.level, &record.strength,
                           &record.dexterity};
         const int columns[] = {1, 5, 6, 7, 8, 9};
@@ -127,8 +129,8 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
                 sound = false;
             }
         }
-        if (sound && (record.word.empty() || record.base.empty())) {
-            file.problems.push_back(where() + "a record without a word or a base");
+        if (sound && (record.word.empty() || record.base.empty() || record.code.empty())) {
+            file.problems.push_back(where() + "a record without a word, a base or a code");
             sound = false;
         }
         if (sound && KindOrder(record.kind) < 0) {

@@ -4,7 +4,7 @@
 // or LF, lines starting with '#' are comments, then a header line naming the
 // columns and one TAB-separated record per word and base:
 //
-//   word  runes  base  kind  tier  sockets  itemLevel  level  strength  dexterity  class
+//   word  runes  base  kind  tier  sockets  itemLevel  level  strength  dexterity  class  code
 //
 // word: the rune word's name, as in the catalogue; runes: its rune count,
 // the sockets it needs. base: the base item's name as the game shows it;
@@ -14,14 +14,15 @@
 // sockets the base can have; itemLevel: the lowest item level at which it
 // can have the word's sockets; level, strength, dexterity: the base's own
 // requirements (0 for none); class: the one class that can use the base
-// ("Amazon"), empty for all. A word's records run by kind (in catalogue
+// ("Amazon"), empty for all; code: the base's item code, as save files name
+// it. A word's records run by kind (in catalogue
 // order, then spears, daggers, orbs), then by level, then by name.
 
 #include <string>
 #include <vector>
 
 constexpr const char* BASES_FILE_NAME = "d2bases.tsv";
-constexpr int BASES_COLUMN_COUNT = 11;
+constexpr int BASES_COLUMN_COUNT = 12;
 extern const char* const BASES_COLUMNS[BASES_COLUMN_COUNT];
 
 // The kinds outside the catalogue's categories, after them in order: their
@@ -44,6 +45,7 @@ struct BaseRecord {
     int strength = 0;
     int dexterity = 0;
     std::string playerClass;  // empty: every class
+    std::string code;
 };
 
 // Where the kind of key `kind` stands in the order of kinds: the

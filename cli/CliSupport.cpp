@@ -77,8 +77,6 @@ bool CanOpen(const std::filesystem::path& path)
 }  // namespace
 
 
-namespace {
-
 std::filesystem::path DefaultDataPath(const char* fileName)
 {
     if (CanOpen(fileName))
@@ -89,7 +87,6 @@ std::filesystem::path DefaultDataPath(const char* fileName)
     return fileName;
 }
 
-}  // namespace
 
 bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord)
 {

@@ -19,12 +19,14 @@ constexpr int EXIT_NO_CATALOGUE = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_REFUSED = 3;
 constexpr int EXIT_OUTPUT_FAILED = 4;
+constexpr int EXIT_SOME_SAVES_UNREAD = 5;
 
 // The exit statuses, as the help's footer tells them.
 constexpr const char* EXIT_STATUS_HELP =
     "Exit status: 0 done, 1 catalogue or bases file not found or unreadable (import: tables unreadable or\n"
     "the bases file not written), 2 usage error (also an unknown rune word or base), 3 level range refused,\n"
-    "4 standard output not written (a full disk, a closed pipe).";
+    "4 standard output not written (a full disk, a closed pipe), 5 some save files could not be read (the\n"
+    "others are reported).";
 
 // Backslash, CR, LF and TAB written as \\, \r, \n and \t; other bytes as they are.
 std::string EscapeText(const char* text);
@@ -38,6 +40,10 @@ public:
 // "tolvane-cli: PROBLEM" and where to find the usage, on standard error;
 // gives EXIT_USAGE.
 int UsageError(const std::string& problem);
+
+// A shipped file (d2bases.tsv, d2saves.tsv) as a command reads it when no
+// path is given: in the current folder, or else beside the executable.
+std::filesystem::path DefaultDataPath(const char* fileName);
 
 // Loads the bases file `path` (UTF-8; the default one when empty), telling
 // each problem once on standard error; false when the file cannot be opened

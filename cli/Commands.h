@@ -46,12 +46,25 @@ struct PlanOptions {
     bool cube = false;
     std::string base;
     std::string basesFile;
+    bool saves = false;  // --saves given, with or without paths
+    std::vector<std::string> savePaths;
+    std::string factsFile;
 };
 
 struct BasesOptions {
     std::string word;
     std::string basesFile;
     std::string format;
+};
+
+struct HoardOptions {
+    std::vector<std::string> paths;
+    std::string format;
+    std::string factsFile;
+};
+
+struct FactsOptions {
+    std::vector<std::string> sources;
 };
 
 struct ImportOptions {
@@ -65,12 +78,16 @@ CLI::App* AddSearchCommand(CLI::App& app, SearchOptions& options);
 CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options);
 CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options);
 CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options);
+CLI::App* AddHoardCommand(CLI::App& app, HoardOptions& options);
+CLI::App* AddFactsCommand(CLI::App& app, FactsOptions& options);
 
 int RunListCommand(const ListOptions& options);
 int RunSearchCommand(const SearchOptions& options);
 int RunPlanCommand(const PlanOptions& options);
 int RunImportCommand(const ImportOptions& options);
 int RunBasesCommand(const BasesOptions& options);
+int RunHoardCommand(const HoardOptions& options);
+int RunFactsCommand(const FactsOptions& options);
 
 // --file and --format, which every command that reads the catalogue takes.
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format);

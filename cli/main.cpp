@@ -59,6 +59,8 @@ struct AllOptions {
     PlanOptions plan;
     ImportOptions import;
     BasesOptions bases;
+    HoardOptions hoard;
+    FactsOptions facts;
 };
 
 std::vector<Command> AddCommands(CLI::App& app, AllOptions& options)
@@ -69,6 +71,8 @@ std::vector<Command> AddCommands(CLI::App& app, AllOptions& options)
         {AddPlanCommand(app, options.plan), [&options] { return RunPlanCommand(options.plan); }},
         {AddImportCommand(app, options.import), [&options] { return RunImportCommand(options.import); }},
         {AddBasesCommand(app, options.bases), [&options] { return RunBasesCommand(options.bases); }},
+        {AddHoardCommand(app, options.hoard), [&options] { return RunHoardCommand(options.hoard); }},
+        {AddFactsCommand(app, options.facts), [&options] { return RunFactsCommand(options.facts); }},
     };
 }
 

@@ -22,6 +22,12 @@ set(TOLVANE_PLANNER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../planner/RuneHoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/Planner.cpp
 )
+set(TOLVANE_SAVES_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveFacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/BitReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveReader.cpp
+)
 set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/ImportReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/GameTable.cpp
@@ -40,10 +46,11 @@ set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/BaseRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/FolderImport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/SaveFactsWriter.cpp
 )
 set(TOLVANE_LINKLOGIC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../linklogic/OpenLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../linklogic/LinkAppearance.cpp
 )
 set(TOLVANE_CORE_SOURCES ${TOLVANE_CATALOGUE_SOURCES} ${TOLVANE_SEARCH_SOURCES} ${TOLVANE_PLANNER_SOURCES}
-                         ${TOLVANE_IMPORTER_SOURCES} ${TOLVANE_LINKLOGIC_SOURCES})
+                         ${TOLVANE_SAVES_SOURCES} ${TOLVANE_IMPORTER_SOURCES} ${TOLVANE_LINKLOGIC_SOURCES})

@@ -6,25 +6,6 @@
 #include "importer/ItemCategories.h"
 #include "importer/SocketRule.h"
 
-namespace {
-
-// The place of the base's kind in the order of kinds: its first catalogue
-// category, else its extra kind after the categories; -1 for none.
-int KindIndex(const BaseItemData& base)
-{
-    const BaseKind kind = KindOfBase(base);
-    for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
-        if (kind.mask & ITEM_TYPE_TABLE[i].bit)
-            return i;
-    }
-    for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
-        if (kind.extras & (1 << i))
-            return ITEM_TYPE_COUNT + i;
-    }
-    return -1;
-}
-
-}  // namespace
 
 std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::string& name,
                                           const std::vector<const BaseItemData*>& bases, const GameData& data,
@@ -34,7 +15,7 @@ std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::st
     // Each with its kind's place in the order.
     std::vector<std::pair<int, BaseRecord>> ordered;
     for (const BaseItemData* base : bases) {
-        const int kind = KindIndex(*base);
+        const int kind = KindOrderOfBase(*base);
         if (kind < 0) {
             kindless->insert(base);
             continue;
@@ -53,6 +34,7 @@ std::vector<BaseRecord> BaseRecordsOfWord(const RuneWordRow& word, const std::st
         record.strength = base->strength;
         record.dexterity = base->dexterity;
         record.playerClass = ClassOfBase(*base, data);
+        record.code = base->code;
         ordered.emplace_back(kind, std::move(record));
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
@@ -88,7 +70,8 @@ std::string BasesFileText(const std::string& sourceName, int wordCount, const st
         "# and it can have N sockets: at most the least of its own gemsockets and its type's cap.\r\n"
         "# itemLevel: the lowest item level at which it can have N sockets. level, strength, dexterity:\r\n"
         "# the base's own requirements (0: none). kind: the category's key. class: the one class that\r\n"
-        "# can use the base, empty for all. UTF-8, TAB-separated; import again instead of editing this file.\r\n";
+        "# can use the base, empty for all. code: the base's item code, as save files name it.\r\n"
+        "# UTF-8, TAB-separated; import again instead of editing this file.\r\n";
     text += BasesHeaderLine() + "\r\n";
     for (const BaseRecord& record : records)
         text += FormatBaseRecord(record) + "\r\n";

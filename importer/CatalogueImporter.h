@@ -25,6 +25,11 @@ struct ImportedFiles {
     std::string bases;
 };
 
+// Adds the D2R string files (*.json) of `folder`, in name order, then those
+// of `stringFiles`, to `strings`; false, told, when one cannot be read.
+bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
+                       StringTable* strings, ImportReport& report);
+
 // Reads the tables, the D2R string files (*.json) and the notes in `folder`,
 // then the string files in `stringFiles`, and writes the catalogue's and
 // the bases file's bytes into `files`. False when anything could not be read

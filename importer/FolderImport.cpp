@@ -7,13 +7,9 @@
 #include "catalogue/FileOpen.h"
 #include "importer/CatalogueImporter.h"
 
-bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
-                     ImportedFiles* files, ImportReport& report)
+bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
+                       StringTable* strings, ImportReport& report)
 {
-    GameData data;
-    if (!LoadGameData(folder, data, report))
-        return false;
-
     // The folder's own string files in name order, then the ones given; a
     // later file's texts win.
     std::vector<std::string> jsonFiles;
@@ -30,7 +26,6 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
     for (const std::filesystem::path& path : stringFiles)
         stringPaths.push_back({Utf8FromPath(path), path});
 
-    StringTable strings;
     bool sound = true;
     for (const auto& [name, path] : stringPaths) {
         std::string bytes;
@@ -39,8 +34,19 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
             sound = false;
             continue;
         }
-        sound = strings.AddJson(name, bytes, report) && sound;
+        sound = strings->AddJson(name, bytes, report) && sound;
     }
+    return sound;
+}
+
+bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
+                     ImportedFiles* files, ImportReport& report)
+{
+    GameData data;
+    if (!LoadGameData(folder, data, report))
+        return false;
+    StringTable strings;
+    bool sound = LoadFolderStrings(folder, stringFiles, &strings, report);
 
     WordNotes notes;
     const std::string notesFile = FindFileIgnoringCase(folder, NOTES_FILE_NAME);

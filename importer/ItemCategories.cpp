@@ -2,6 +2,7 @@
 
 #include "importer/BuiltInEnglish.h"
 
+#include "catalogue/BasesFormat.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/SocketRule.h"
@@ -76,6 +77,20 @@ void IndexBaseKinds(GameData& data)
             }
         }
     }
+}
+
+int KindOrderOfBase(const BaseItemData& base)
+{
+    const BaseKind kind = KindOfBase(base);
+    for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
+        if (kind.mask & ITEM_TYPE_TABLE[i].bit)
+            return i;
+    }
+    for (int i = 0; i < EXTRA_KIND_COUNT; ++i) {
+        if (kind.extras & (1 << i))
+            return ITEM_TYPE_COUNT + i;
+    }
+    return -1;
 }
 
 std::string ClassOfBase(const BaseItemData& base, const GameData& data)

@@ -32,6 +32,10 @@ BaseKind KindOfBase(const BaseItemData& base);
 // and ClassOfBase to give.
 void IndexBaseKinds(GameData& data);
 
+// The place of the base's kind in the order of kinds (KindOrder): its first
+// catalogue category, else its extra kind; -1 for none.
+int KindOrderOfBase(const BaseItemData& base);
+
 // The name of the one class that can use `base` ("Amazon"; the Warlock with
 // its expansion), or empty when every class can.
 std::string ClassOfBase(const BaseItemData& base, const GameData& data);

@@ -248,7 +248,7 @@ TEST(ImportErrors, NameTheFileLineAndColumn)
         {"runes", "\tFanaticism\t", "\tFanaticsm\t", "runes.txt:5: column T1Param2: unknown skill 'Fanaticsm'"},
         {"runes", "\tFanaticism\t", "\t9999\t", "runes.txt:5: column T1Param2: unknown skill '9999'"},
         // A malformed rune level would be every word's level.
-        {"misc", "Zod Rune\tr33\t69\t69", "Zod Rune\tr33\t69\t69x",
+        {"misc", "Zod Rune\t1\t100\t69\t0\t69\t", "Zod Rune\t1\t100\t69\t0\t69x\t",
          "misc.txt:136: column levelreq: the rune's level '69x' is not a whole number"},
         {"weapons", "\t3\t1\t0\txxx", "\t3\tx\t0\txxx", "weapons.txt:2: column spawnable: 'x' is neither 0 nor 1"},
         {"weapons", "Hand Axe\taxe\t", "Hand Axe\tnone2\t", "weapons.txt:2: column type: unknown item type 'none2'"},

@@ -173,14 +173,15 @@ TEST_F(ShippedBases, WellKnownWordsAndTheirBases)
         const BaseRecord& a = spirit[i - 1];
         const BaseRecord& b = spirit[i];
         EXPECT_LE(KindOrder(a.kind), KindOrder(b.kind));
-        if (a.kind == b.kind)
+        if (a.kind == b.kind) {
             EXPECT_TRUE(a.level < b.level || (a.level == b.level && a.base < b.base)) << a.base << " " << b.base;
+        }
     }
 }
 
 TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
 {
-    BaseRecord record{"Spirit", 4, "Crystal Sword", "swords", "normal", 6, 26, 0, 43, 0, ""};
+    BaseRecord record{"Spirit", 4, "Crystal Sword", "swords", "normal", 6, 26, 0, 43, 0, "", "crs"};
     const std::string file = "# comment\r\n" + BasesHeaderLine() + "\r\n" + FormatBaseRecord(record) + "\r\n";
     const BasesFile read = ParseBasesFile("\xEF\xBB\xBF" + file);
     ASSERT_TRUE(read.problems.empty()) << read.problems[0];
@@ -192,17 +193,17 @@ TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
     EXPECT_EQ(ParseBasesFile(BasesHeaderLine() + "\n" + FormatBaseRecord(record)).records.at(0).base, "Crystal Sword");
 
     const struct { const char* line; const char* says; } cases[] = {
-        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0", "10 fields instead of 11"},
-        {"Spirit\tfour\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "runes 'four' is not a whole number"},
-        {"Spirit\t0\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "runes '0' is not a whole number from 1"},
-        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t0\t26\t0\t43\t0\t", "sockets '0' is not a whole number from 1"},
-        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t0\t0\t43\t0\t", "itemLevel '0' is not a whole number from 1"},
-        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t-1\t43\t0\t", "level '-1'"},
-        {"Spirit\t4\tCrystal Sword\tKnives\tnormal\t6\t26\t0\t43\t0\t", "unknown kind 'Knives'"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "11 fields instead of 12"},
+        {"Spirit\tfour\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t\tcrs", "runes 'four' is not a whole number"},
+        {"Spirit\t0\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t\tcrs", "runes '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t0\t26\t0\t43\t0\t\tcrs", "sockets '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t0\t0\t43\t0\t\tcrs", "itemLevel '0' is not a whole number from 1"},
+        {"Spirit\t4\tCrystal Sword\tswords\tnormal\t6\t26\t-1\t43\t0\t\tcrs", "level '-1'"},
+        {"Spirit\t4\tCrystal Sword\tKnives\tnormal\t6\t26\t0\t43\t0\t\tcrs", "unknown kind 'Knives'"},
         // A file holds keys; the dialog's captions may change.
-        {"Spirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\t", "unknown kind 'Swords'"},
-        {"Spirit\t4\tCrystal Sword\tswords\tunique\t6\t26\t0\t43\t0\t", "unknown tier 'unique'"},
-        {"\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t", "a record without a word or a base"},
+        {"Spirit\t4\tCrystal Sword\tSwords\tnormal\t6\t26\t0\t43\t0\t\tcrs", "unknown kind 'Swords'"},
+        {"Spirit\t4\tCrystal Sword\tswords\tunique\t6\t26\t0\t43\t0\t\tcrs", "unknown tier 'unique'"},
+        {"\t4\tCrystal Sword\tswords\tnormal\t6\t26\t0\t43\t0\t\tcrs", "a record without a word, a base or a code"},
     };
     for (const auto& c : cases) {
         const BasesFile bad = ParseBasesFile(BasesHeaderLine() + "\n" + c.line + "\n");
@@ -216,7 +217,7 @@ TEST(BasesFormat, RecordsReadBackAndBadLinesAreRefused)
     // passed over unread.
     const std::string word = "SPIRIT";
     const BasesFile one = ParseBasesFile(BasesHeaderLine() + "\n" + FormatBaseRecord(record) + "\n" +
-                                             "Enigma\tthree\n" + "Spirit\t4\tMonarch\tshields\telite\t4\t41\t54\t156\t0\tPaladin\n",
+                                             "Enigma\tthree\n" + "Spirit\t4\tMonarch\tshields\telite\t4\t41\t54\t156\t0\tPaladin\tuit\n",
                                          &word);
     EXPECT_TRUE(one.problems.empty());
     ASSERT_EQ(one.records.size(), 2u);

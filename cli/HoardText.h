@@ -1,0 +1,24 @@
+#pragma once
+// The texts of what save files hold, shared by hoard and plan --saves.
+
+#include <string>
+#include <vector>
+
+#include "planner/RuneHoard.h"
+#include "saves/SaveHoard.h"
+
+// The runes of every file that was read, added up.
+RuneHoard TotalRunes(const std::vector<SaveFileHoard>& files);
+int64_t RuneCount(const RuneHoard& hoard);
+size_t BaseCount(const std::vector<SaveFileHoard>& files);
+
+// The hoard in --have's own form, "el:3,ber:1", runes in order; "" for none.
+std::string HaveText(const RuneHoard& hoard);
+
+// A base as TSV names it: its code and sockets, then "superior" and
+// "ethereal" where they apply ("crs 4 superior").
+std::string BaseItemText(const OwnedBase& base);
+
+// "3 characters and the shared stash: 41 runes, 6 empty bases", with the
+// files that could not be read.
+std::string ReadSummary(const std::vector<SaveFileHoard>& files);

@@ -1,0 +1,124 @@
+#include "cli/SaveFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/LetterCase.h"
+#include "cli/CliSupport.h"
+#include "saves/SaveReader.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+#endif
+
+bool LoadCommandFacts(const std::string& path, SaveFacts* facts)
+{
+    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(SAVE_FACTS_FILE_NAME) : PathFromUtf8(path);
+    const std::string shown = Utf8FromPath(chosen);
+    std::string bytes;
+    if (!ReadWholeFile(chosen, &bytes)) {
+        std::fprintf(stderr, "tolvane-cli: the save facts file %s cannot be opened\n", shown.c_str());
+        return false;
+    }
+    *facts = ParseSaveFacts(bytes);
+    for (const std::string& problem : facts->problems)
+        std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
+    return facts->problems.empty();
+}
+
+std::string DefaultSavesFolder()
+{
+#ifdef _WIN32
+    PWSTR savedGames = nullptr;
+    std::string folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_SavedGames, 0, nullptr, &savedGames)))
+        folder = Utf8FromPath(std::filesystem::path(savedGames) / L"Diablo II Resurrected");
+    ::CoTaskMemFree(savedGames);
+    return folder;
+#else
+    return {};
+#endif
+}
+
+namespace {
+
+bool IsSaveName(const std::filesystem::path& path)
+{
+    const std::string extension = LowerCase(Utf8FromPath(path.extension()));
+    return extension == ".d2s" || extension == ".d2i";
+}
+
+SaveFileHoard ReadOne(const std::filesystem::path& path, const SaveFacts& facts)
+{
+    std::string bytes, problem;
+    if (!ReadFileShared(path, MAX_SAVE_FILE_BYTES, &bytes, &problem)) {
+        SaveFileHoard unread;
+        unread.file = Utf8FromPath(path);
+        unread.problem = problem;
+        return unread;
+    }
+    return ReadSaveFile(Utf8FromPath(path), bytes, facts);
+}
+
+}  // namespace
+
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts)
+{
+    std::vector<SaveFileHoard> files;
+    for (const std::string& named : paths) {
+        const std::filesystem::path path = PathFromUtf8(named);
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            files.push_back(ReadOne(path, facts));
+            continue;
+        }
+        std::vector<std::filesystem::path> saves;
+        for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+            std::error_code kindError;
+            if (entry.is_regular_file(kindError) && IsSaveName(entry.path()))
+                saves.push_back(entry.path());
+        }
+        if (error) {
+            SaveFileHoard unread;
+            unread.file = named;
+            unread.problem = "the folder cannot be read: " + error.message();
+            files.push_back(unread);
+        }
+        std::sort(saves.begin(), saves.end());
+        for (const std::filesystem::path& save : saves)
+            files.push_back(ReadOne(save, facts));
+    }
+    return files;
+}
+
+bool ReadCommandSaves(const std::vector<std::string>& paths, const std::string& factsFile,
+                      std::vector<SaveFileHoard>* files, bool* someUnread, int* status)
+{
+    std::vector<std::string> chosen = paths;
+    if (chosen.empty()) {
+        const std::string folder = DefaultSavesFolder();
+        if (folder.empty()) {
+            *status = UsageError("name the save files or folders to read (the game's folder is known on Windows only)");
+            return false;
+        }
+        chosen.push_back(folder);
+    }
+    SaveFacts facts;
+    if (!LoadCommandFacts(factsFile, &facts)) {
+        *status = EXIT_NO_CATALOGUE;
+        return false;
+    }
+    *files = ReadSavePaths(chosen, facts);
+    *someUnread = false;
+    for (const SaveFileHoard& file : *files) {
+        if (!file.Read()) {
+            std::fprintf(stderr, "tolvane-cli: %s: %s\n", file.file.c_str(), file.problem.c_str());
+            *someUnread = true;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The save facts file, "d2saves.tsv", written by the importer from the
+// game's tables and shipped beside the catalogue: what a reader of save
+// files needs to know of each item code and each stat, per game version,
+// so that a mod's saves read with the mod's tables. UTF-8 text, CR LF or LF,
+// '#' comment lines, and TAB-separated records:
+//
+//   section  VERSIONS  LABEL
+//   item     CODE  CLASS  STACKABLE  QUEST  KIND  NAME
+//   stat     ID  SAVEBITS  SAVEADD  SAVEPARAMBITS  CHARACTERBITS
+//
+// A section ("96,97,98", "LoD 1.13c") holds the records of the save versions
+// it names, up to the next section. CLASS: weapon, armor or misc (the table
+// that holds the code); STACKABLE: 1 when the item carries a quantity; QUEST:
+// 1 when its item type lies under "ques"; KIND: "rune" for a rune, the
+// category key of a weapon or armour ("swords", "spears"), or "-"; NAME: as
+// the game shows it. A stat's widths are "-" where the tables give none.
+
+#include <map>
+#include <string>
+#include <vector>
+
+constexpr const char* SAVE_FACTS_FILE_NAME = "d2saves.tsv";
+
+enum class ItemClass { Weapon, Armor, Misc };
+
+struct ItemFact {
+    std::string code;
+    ItemClass itemClass = ItemClass::Misc;
+    bool stackable = false;
+    bool quest = false;
+    std::string kind;  // "rune", a category key, or "-"
+    std::string name;
+};
+
+struct StatFact {
+    int id = -1;
+    int saveBits = -1;  // -1: not saved on items
+    int saveAdd = 0;
+    int saveParamBits = 0;
+    int characterBits = -1;  // -1: not saved with the character's attributes
+};
+
+// The facts of one section: the item codes and stats of one game version.
+struct FactsSet {
+    std::vector<int> versions;
+    std::string label;
+    std::map<std::string, ItemFact> items;
+    std::map<int, StatFact> stats;
+};
+
+struct SaveFacts {
+    std::vector<FactsSet> sets;
+    std::vector<std::string> problems;  // "line N: ..." for each line refused
+
+    // The set that reads save version `version`, or null.
+    const FactsSet* ForVersion(int version) const;
+    // "96, 97, 98, 99, 105": the versions the loaded sets read.
+    std::string VersionsText() const;
+};
+
+// One record's line, without its line break.
+std::string FormatSectionLine(const std::vector<int>& versions, const std::string& label);
+std::string FormatItemFact(const ItemFact& item);
+std::string FormatStatFact(const StatFact& stat);
+
+// Reads the bytes of a facts file. A bad record is left out with a problem;
+// records before the first section, and a version claimed twice, are
+// problems too.
+SaveFacts ParseSaveFacts(const std::string& bytes);

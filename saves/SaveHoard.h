@@ -1,0 +1,45 @@
+#pragma once
+// What a save file holds for the player: the runes and the empty socketed
+// bases of each place, and whether the file could be read at all.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/RuneTables.h"
+
+// A normal or superior weapon or armour with sockets and nothing in them.
+struct OwnedBase {
+    std::string code;
+    std::string name;
+    std::string kind;  // its category key ("swords"), or "-"
+    int sockets = 0;
+    bool ethereal = false;
+    bool superior = false;
+};
+
+// One place of a file: "inventory", "stash", "cube", "shared tab N".
+struct SavePlace {
+    std::string name;
+    std::array<int64_t, RUNE_COUNT> runes{};
+    std::vector<OwnedBase> bases;
+};
+
+enum class SaveFileKind { Character, SharedStash };
+
+struct SaveFileHoard {
+    std::string file;  // as the caller named it (UTF-8)
+    SaveFileKind kind = SaveFileKind::Character;
+    std::string characterName;  // characters only
+    int version = 0;
+    std::vector<SavePlace> places;  // in file order; places with nothing are kept
+    // Empty when the whole file was read to its end; else the one fault that
+    // stopped it, naming the place, the item and the byte. Nothing of such a
+    // file counts.
+    std::string problem;
+
+    bool Read() const { return problem.empty(); }
+    int64_t RuneTotal() const;
+    size_t BaseTotal() const;
+};

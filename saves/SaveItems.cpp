@@ -1,0 +1,237 @@
+#include "saves/SaveItems.h"
+
+#include <map>
+
+namespace {
+
+// The prefix code of item-code characters, bits in stream order (the first
+// read leftmost). No entry is a prefix of another; "000101111" is unused.
+const std::map<std::string, char>& CodeTable()
+{
+    static const std::map<std::string, char> table = {
+        {"10", ' '},        {"0101", 'b'},      {"0010", 's'},      {"01111", '7'},     {"01110", '9'},
+        {"11110", 'a'},     {"01000", 'c'},     {"11010", 'g'},     {"00011", 'h'},     {"11101", 'l'},
+        {"01101", 'm'},     {"11001", 'p'},     {"11100", 'r'},     {"01100", 't'},     {"00001", 'u'},
+        {"00000", 'w'},     {"00111", 'x'},     {"001100", '2'},    {"000100", '8'},    {"110001", 'd'},
+        {"110000", 'e'},    {"010011", 'f'},    {"010010", 'k'},    {"001101", 'n'},    {"1111100", '1'},
+        {"1101101", '3'},   {"1101111", '6'},   {"1111110", 'i'},   {"1111111", 'o'},   {"1101110", 'v'},
+        {"0001010", 'y'},   {"11111011", '0'},  {"11111010", '4'},  {"00010110", '5'},  {"11011001", 'q'},
+        {"11011000", 'z'},  {"000101110", 'j'},
+    };
+    return table;
+}
+
+// Stats whose values are followed by those of the next ids, without ids of
+// their own: enhanced damage, and the elemental damages' ends and lengths.
+int TrailingStats(int id)
+{
+    switch (id) {
+    case 17: case 48: case 50: case 52: return 1;
+    case 54: case 57: return 2;
+    default: return 0;
+    }
+}
+
+constexpr uint32_t LIST_END = 0x1FF;
+
+const StatFact& SavedStat(BitReader& bits, const FactsSet& facts, int id)
+{
+    const auto found = facts.stats.find(id);
+    if (found == facts.stats.end() || found->second.saveBits < 0)
+        bits.Fail("unknown item stat " + std::to_string(id));
+    return found->second;
+}
+
+void ReadPropertyList(BitReader& bits, const FactsSet& facts)
+{
+    for (;;) {
+        const int id = static_cast<int>(bits.Read(9));
+        if (id == LIST_END)
+            return;
+        for (int k = 0; k <= TrailingStats(id); ++k) {
+            const StatFact& stat = SavedStat(bits, facts, id + k);
+            bits.Read(stat.saveParamBits);
+            bits.Read(stat.saveBits);
+        }
+    }
+}
+
+// Characters of `width` bits up to a zero one, at most 15 and the zero.
+void ReadName(BitReader& bits, int width)
+{
+    for (int i = 0; i < 16; ++i) {
+        if (bits.Read(width) == 0)
+            return;
+    }
+    bits.Fail("a name without its end within 16 characters");
+}
+
+std::string ReadCode(BitReader& bits, int version)
+{
+    std::string code;
+    for (int i = 0; i < 4; ++i)
+        code += version == 96 ? static_cast<char>(bits.Read(8)) : ReadCodeCharacter(bits);
+    while (!code.empty() && code.back() == ' ')
+        code.pop_back();
+    return code;
+}
+
+int SaveBitsOf(BitReader& bits, const FactsSet& facts, int id)
+{
+    return SavedStat(bits, facts, id).saveBits;
+}
+
+void ReadQualityData(BitReader& bits, int quality)
+{
+    switch (quality) {
+    case 1: case 3: bits.Read(3); break;
+    case 4: bits.Read(11); bits.Read(11); break;
+    case 5: case 7: bits.Read(12); break;
+    case 6: case 8:
+        bits.Read(8);
+        bits.Read(8);
+        for (int affix = 0; affix < 6; ++affix) {
+            if (bits.Read(1))
+                bits.Read(11);
+        }
+        break;
+    default: break;
+    }
+}
+
+// The body of an item that is neither simple nor an ear.
+void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
+{
+    const FactsSet& facts = *layout.facts;
+    bits.Read(32);  // unique id
+    bits.Read(7);   // item level
+    item.quality = static_cast<int>(bits.Read(4));
+    if (item.quality < 1 || item.quality > 8)
+        bits.Fail("a quality of " + std::to_string(item.quality));
+    if (bits.Read(1))
+        bits.Read(3);  // picture
+    if (bits.Read(1))
+        bits.Read(11);  // class affix
+    ReadQualityData(bits, item.quality);
+    if (item.Has(ITEM_RUNEWORD)) {
+        bits.Read(12);
+        bits.Read(4);
+    }
+    if (item.Has(ITEM_PERSONALIZED))
+        ReadName(bits, layout.version <= 97 ? 7 : 8);
+    if (item.code == "tbk" || item.code == "ibk")
+        bits.Read(5);  // the tome's spell
+    bits.Read(1);  // realm
+    const ItemClass itemClass = item.fact->itemClass;
+    if (itemClass == ItemClass::Armor)
+        bits.Read(SaveBitsOf(bits, facts, 31));  // defence
+    if (itemClass != ItemClass::Misc) {
+        const uint32_t maxDurability = bits.Read(SaveBitsOf(bits, facts, 73));
+        if (maxDurability != 0)
+            bits.Read(SaveBitsOf(bits, facts, 72));
+    }
+    if (layout.version >= 105)
+        bits.Read(1);  // the 3.x bit of every extended item
+    if (item.fact->stackable)
+        bits.Read(9);  // quantity
+    if (item.Has(ITEM_SOCKETED))
+        item.sockets = static_cast<int>(bits.Read(4));
+    const uint32_t setLists = item.quality == QUALITY_SET ? bits.Read(5) : 0;
+    ReadPropertyList(bits, facts);
+    for (int list = 0; list < 5; ++list) {
+        if (setLists & (1u << list))
+            ReadPropertyList(bits, facts);
+    }
+    if (item.Has(ITEM_RUNEWORD))
+        ReadPropertyList(bits, facts);
+}
+
+}  // namespace
+
+char ReadCodeCharacter(BitReader& bits)
+{
+    const std::map<std::string, char>& table = CodeTable();
+    std::string read;
+    for (int i = 0; i < 9; ++i) {
+        read += bits.Read(1) ? '1' : '0';
+        const auto found = table.find(read);
+        if (found != table.end())
+            return found->second;
+    }
+    bits.Fail("no item-code character matches the bits " + read);
+}
+
+SaveItem ReadItem(BitReader& bits, const ItemLayout& layout)
+{
+    bits.AlignToByte();
+    SaveItem item;
+    if (layout.version == 96 && bits.ReadBytes(2) != "JM")
+        bits.Fail("an item without its 'JM'");
+    item.flags = bits.Read(32);
+    bits.Read(layout.version == 96 ? 10 : 3);  // format
+    item.location = static_cast<int>(bits.Read(3));
+    bits.Read(4);  // equipped slot
+    bits.Read(4);  // x
+    bits.Read(4);  // y
+    item.panel = static_cast<int>(bits.Read(3));
+    const bool simple = item.Has(ITEM_SIMPLE);
+    if (item.Has(ITEM_EAR)) {
+        bits.Read(3);  // class
+        bits.Read(7);  // level
+        ReadName(bits, layout.version == 96 ? 7 : 8);
+    } else {
+        const size_t codeStart = bits.BitPosition();
+        item.code = ReadCode(bits, layout.version);
+        const auto fact = layout.facts->items.find(item.code);
+        if (fact == layout.facts->items.end())
+            throw SaveError{"unknown item code '" + item.code + "'", codeStart};
+        item.fact = &fact->second;
+        if (item.fact->quest) {
+            bits.Read(2);  // difficulty
+            item.filled = static_cast<int>(bits.Read(1));
+        } else {
+            item.filled = static_cast<int>(bits.Read(simple && layout.version >= 97 ? 1 : 3));
+            if (simple && layout.version >= 97 && item.filled != 0)
+                bits.Fail("a simple item with filled sockets");
+        }
+        if (!simple)
+            ReadExtendedBody(bits, layout, item);
+    }
+    if (layout.version >= 105 && item.Has(ITEM_3X_EXTRA)) {
+        bits.Read(16);
+        bits.Read(32);
+        if (item.quality == QUALITY_SET)
+            bits.Read(8);
+    }
+    if (layout.stackField && bits.Read(1))
+        item.stack = static_cast<int>(bits.Read(8));
+    bits.AlignToByte();
+    for (int child = 0; child < item.filled; ++child) {
+        item.children.push_back(ReadItem(bits, layout));
+        if (item.children.back().location != LOCATION_SOCKET)
+            bits.Fail("a socketed item that does not lie in a socket");
+    }
+    return item;
+}
+
+std::vector<SaveItem> ReadItemList(BitReader& bits, const ItemLayout& layout)
+{
+    bits.AlignToByte();
+    const size_t listStart = bits.BitPosition();
+    if (bits.ReadBytes(2) != "JM")
+        throw SaveError{"no item list ('JM') where one must begin", listStart};
+    const uint32_t count = bits.Read(16);
+    std::vector<SaveItem> items;
+    for (uint32_t i = 0; i < count; ++i) {
+        try {
+            items.push_back(ReadItem(bits, layout));
+        } catch (SaveError& error) {
+            error.what = "item " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + error.what;
+            throw;
+        }
+        if (items.back().location == LOCATION_SOCKET)
+            throw SaveError{"item " + std::to_string(i + 1) + ": a top-level item that lies in a socket",
+                            bits.BitPosition()};
+    }
+    return items;
+}
