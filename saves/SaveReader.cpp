@@ -267,7 +267,30 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
     hoard.places.push_back(place);
 }
 
-void ReadSharedStash(const std::string& bytes, const SaveFacts& facts, SaveFileHoard& hoard)
+// The file's own name, without its folder, in lower case.
+std::string BaseName(const std::string& file)
+{
+    const size_t slash = file.find_last_of("/\\");
+    return LowerCase(slash == std::string::npos ? file : file.substr(slash + 1));
+}
+
+// A stash has no count of its tabs: a file cut between two tabs would read
+// as a whole one. The game writes three tabs, and in 3.x the expansion's
+// stash ("ModernSharedStash...") five with a currency and a chronicle tab
+// after them.
+void CheckTabCount(const std::string& file, int layout, size_t tabs, size_t end)
+{
+    const bool modern = layout >= 2 && BaseName(file).rfind("modern", 0) == 0;
+    const size_t expected = modern ? 7 : 3;
+    if (tabs != expected)
+        throw SaveError{"the shared stash ends after " + std::to_string(tabs) + " tabs; the game writes " +
+                            std::to_string(expected) + (modern ? " in an expansion stash" : "") +
+                            " (the file is truncated or damaged)",
+                        end * 8};
+}
+
+void ReadSharedStash(const std::string& file, const std::string& bytes, const SaveFacts& facts,
+                     SaveFileHoard& hoard)
 {
     hoard.kind = SaveFileKind::SharedStash;
     size_t start = 0;
@@ -276,6 +299,7 @@ void ReadSharedStash(const std::string& bytes, const SaveFacts& facts, SaveFileH
             ReadStashTab(bytes, start, number, facts, hoard, &start);
         });
     }
+    CheckTabCount(file, static_cast<int>(Le32(bytes, 4)), hoard.places.size(), bytes.size());
 }
 
 }  // namespace
@@ -308,7 +332,7 @@ SaveFileHoard ReadSaveFile(const std::string& file, const std::string& bytes, co
         // A stash tab gives its layout (1 or 2) where a character gives its
         // version (96 and up).
         if (bytes.size() >= 8 && Le32(bytes, 4) < 16)
-            ReadSharedStash(bytes, facts, hoard);
+            ReadSharedStash(file, bytes, facts, hoard);
         else
             ReadCharacter(bytes, facts, hoard);
     } catch (const SaveError& error) {

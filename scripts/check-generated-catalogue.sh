@@ -1,11 +1,14 @@
 #!/bin/bash
 # check-generated-catalogue.sh COMMAND...: runs "COMMAND import data/source
 # --bases FILE" from the repository's root and compares what it writes with
-# the shipped data/d2items.dat and data/d2bases.tsv, byte for byte.
+# the shipped data/d2items.dat and data/d2bases.tsv, byte for byte; then
+# "COMMAND facts" of the tables of each save version against data/d2saves.tsv.
 set -u
 cd "$(dirname "$0")/.."
-written="$(mktemp)" bases="$(mktemp)"
-trap 'rm -f "$written" "$bases"' EXIT
+written="$(mktemp)" bases="$(mktemp)" facts="$(mktemp)"
+trap 'rm -f "$written" "$bases" "$facts"' EXIT
+# The tables each save version's items are read with (LoD 1.13c for 96-98).
+FACTS_SOURCES=(96,97,98=tests/fixtures/game-tables/lod-1.13c 99=tests/fixtures/game-tables/d2r-2.6 105=data/source)
 "$@" import data/source --bases "$bases" >"$written" || { echo "the import failed"; exit 1; }
 status=0
 if ! cmp -s "$written" data/d2items.dat; then
@@ -18,5 +21,11 @@ if ! cmp -s "$bases" data/d2bases.tsv; then
     diff data/d2bases.tsv "$bases" | head -40
     status=1
 fi
-[ $status -eq 0 ] && echo "data/d2items.dat and data/d2bases.tsv are what the importer writes from data/source"
+"$@" facts "${FACTS_SOURCES[@]}" >"$facts" || { echo "the save facts failed"; exit 1; }
+if ! cmp -s "$facts" data/d2saves.tsv; then
+    echo "data/d2saves.tsv is not what the importer writes from ${FACTS_SOURCES[*]}:"
+    diff data/d2saves.tsv "$facts" | head -40
+    status=1
+fi
+[ $status -eq 0 ] && echo "data/d2items.dat, data/d2bases.tsv and data/d2saves.tsv are what the importer writes"
 exit $status

@@ -1,0 +1,313 @@
+// The save reader on real files of versions 96 to 105: the player's runes
+// and empty bases by place, as the files' own description gives them; the
+// items that are not the player's to use; the format's worked examples; and
+// damaged files, which are reported and never read past.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/RuneTables.h"
+#include "saves/SaveItems.h"
+#include "saves/SaveReader.h"
+
+namespace {
+
+const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
+
+const SaveFacts& Facts()
+{
+    static const SaveFacts facts = [] {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2saves.tsv", &bytes));
+        return ParseSaveFacts(bytes);
+    }();
+    return facts;
+}
+
+std::string Bytes(const std::string& name)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(SAVES + name, &bytes)) << name;
+    return bytes;
+}
+
+SaveFileHoard Read(const std::string& name)
+{
+    return ReadSaveFile(name, Bytes(name), Facts());
+}
+
+const SavePlace* Place(const SaveFileHoard& hoard, const std::string& name)
+{
+    for (const SavePlace& place : hoard.places) {
+        if (place.name == name)
+            return &place;
+    }
+    return nullptr;
+}
+
+int64_t Runes(const SavePlace& place)
+{
+    return std::accumulate(place.runes.begin(), place.runes.end(), int64_t{0});
+}
+
+int Rune(const char* caption)
+{
+    for (int i = 0; i < RUNE_COUNT; ++i) {
+        if (std::string(RUNE_TABLE[i].caption) == caption)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(SaveFacts, TheShippedFactsCoverEveryVersion)
+{
+    ASSERT_TRUE(Facts().problems.empty()) << Facts().problems[0];
+    for (int version : {96, 97, 98, 99, 105})
+        EXPECT_NE(Facts().ForVersion(version), nullptr) << version;
+    // The resistances' widths change with D2R 2.5 (save version 99).
+    EXPECT_EQ(Facts().ForVersion(98)->stats.at(39).saveBits, 8);
+    EXPECT_EQ(Facts().ForVersion(98)->stats.at(39).saveAdd, 50);
+    EXPECT_EQ(Facts().ForVersion(99)->stats.at(39).saveBits, 9);
+    EXPECT_EQ(Facts().ForVersion(105)->stats.at(39).saveAdd, 200);
+    const ItemFact& el = Facts().ForVersion(105)->items.at("r01");
+    EXPECT_EQ(el.kind, "rune");
+    EXPECT_EQ(el.name, "El");
+    EXPECT_TRUE(Facts().ForVersion(105)->items.at("box").quest);   // the Horadric Cube
+    EXPECT_TRUE(Facts().ForVersion(105)->items.at("key").stackable);
+    EXPECT_EQ(Facts().ForVersion(105)->items.at("uit").kind, "shields");
+}
+
+// What the files' own description says a correct reader finds, place by
+// place: the player's runes (stacks by their count) and empty bases.
+TEST(SaveReader, RunesAndBasesOfRealFilesByPlace)
+{
+    const struct {
+        const char* file;
+        int64_t runes;
+        size_t bases;
+        const char* place;  // where the runes lie
+        int64_t runesThere;
+    } cases[] = {
+        {"examples-96-99/96-complex.d2s", 2, 0, "stash", 2},
+        {"examples-96-99/98-PaladinTwoNormal.d2s", 24, 0, "stash", 24},
+        {"examples-96-99/99-Barbarian.d2s", 7, 1, "stash", 7},
+        {"examples-96-99/99-Assassin.d2s", 3, 1, "inventory", 3},
+        {"examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i", 44, 2, "shared tab 2", 44},
+        {"examples-96-99/stash-SharedStashSoftCoreV2.d2i", 6, 2, "shared tab 2", 6},
+        {"rotw-105/ModernSharedStashSoftCoreV2.d2i", 341, 5, "shared tab 6", 341},
+        {"rotw-105/shinki.d2s", 0, 4, "inventory", 0},
+        {"examples-96-99/98-InitialSave.d2s", 0, 0, "inventory", 0},
+        {"rotw-105/ShinikiWar.d2s", 0, 0, "cube", 0},
+        {"rotw-105/SharedStashSoftCoreV2.d2i", 0, 0, "shared tab 1", 0},
+    };
+    for (const auto& c : cases) {
+        const SaveFileHoard hoard = Read(c.file);
+        ASSERT_TRUE(hoard.Read()) << c.file << ": " << hoard.problem;
+        EXPECT_EQ(hoard.RuneTotal(), c.runes) << c.file;
+        EXPECT_EQ(hoard.BaseTotal(), c.bases) << c.file;
+        const SavePlace* place = Place(hoard, c.place);
+        ASSERT_NE(place, nullptr) << c.file << " " << c.place;
+        EXPECT_EQ(Runes(*place), c.runesThere) << c.file << " " << c.place;
+    }
+}
+
+TEST(SaveReader, EveryRealFileReadsToItsEnd)
+{
+    for (const char* folder : {"examples-96-99", "rotw-105"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(SAVES + folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() < 4 || (name.substr(name.size() - 4) != ".d2s" && name.substr(name.size() - 4) != ".d2i"))
+                continue;
+            const SaveFileHoard hoard = Read(std::string(folder) + "/" + name);
+            EXPECT_TRUE(hoard.Read()) << name << ": " << hoard.problem;
+        }
+    }
+}
+
+// The 3.x currency tab: one item per rune with its count, the count from
+// the stack value and not the stale grid position; every tab a place.
+TEST(SaveReader, TheRuneTabCountsStacks)
+{
+    const SaveFileHoard stash = Read("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    ASSERT_TRUE(stash.Read()) << stash.problem;
+    ASSERT_EQ(stash.places.size(), 7u);  // five normal tabs, the currency tab, the chronicle
+    for (size_t i = 0; i < stash.places.size(); ++i)
+        EXPECT_EQ(stash.places[i].name, "shared tab " + std::to_string(i + 1));
+    const SavePlace& runes = stash.places[5];
+    EXPECT_EQ(Runes(runes), 341);
+    // The tab's first item: five Eld, at a grid position that says four.
+    EXPECT_GE(runes.runes[Rune("Eld")], 5);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Runes(stash.places[i]), 0) << stash.places[i].name;
+}
+
+TEST(SaveReader, EmptyBasesWithTheirSocketsAndQuality)
+{
+    struct Expected { const char* file; const char* place; const char* code; int sockets; bool superior; };
+    const Expected cases[] = {
+        {"examples-96-99/99-Barbarian.d2s", "stash", "uui", 4, false},         // Dusk Shroud, byte 1036
+        {"rotw-105/ModernSharedStashSoftCoreV2.d2i", "shared tab 3", "uit", 4, false},  // Monarch, byte 4105
+        {"examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i", "shared tab 3", "utp", 4, true},
+        {"examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i", "shared tab 3", "crs", 5, false},
+    };
+    for (const Expected& c : cases) {
+        const SaveFileHoard hoard = Read(c.file);
+        const SavePlace* place = Place(hoard, c.place);
+        ASSERT_NE(place, nullptr) << c.file;
+        bool found = false;
+        for (const OwnedBase& base : place->bases) {
+            if (base.code == c.code) {
+                found = true;
+                EXPECT_EQ(base.sockets, c.sockets) << c.code;
+                EXPECT_EQ(base.superior, c.superior) << c.code;
+                EXPECT_FALSE(base.ethereal) << c.code;
+            }
+        }
+        EXPECT_TRUE(found) << c.file << ": no " << c.code;
+    }
+    const SaveFileHoard barbarian = Read("examples-96-99/99-Barbarian.d2s");
+    EXPECT_EQ(Place(barbarian, "stash")->bases.at(0).name, "Dusk Shroud");
+    EXPECT_EQ(Place(barbarian, "stash")->bases.at(0).kind, "body-armor");
+}
+
+// A character's other items are read, not counted: runes in sockets, a
+// magic item with sockets, equipped items, the mercenary's.
+TEST(SaveReader, ItemsThatAreNotThePlayersToUseAreNotCounted)
+{
+    const std::string bytes = Bytes("examples-96-99/99-Barbarian.d2s");
+    BitReader bits(bytes, 848);  // the player's list, after the attributes and skills
+    const ItemLayout layout{99, false, Facts().ForVersion(99)};
+    const std::vector<SaveItem> items = ReadItemList(bits, layout);
+    ASSERT_EQ(items.size(), 86u);
+    int socketedRunes = 0, magicWithSockets = 0, equipped = 0, storedRunes = 0;
+    for (const SaveItem& item : items) {
+        for (const SaveItem& child : item.children)
+            socketedRunes += child.fact && child.fact->kind == "rune";
+        magicWithSockets += item.quality == 4 && item.sockets > 0;
+        equipped += item.location == 1;
+        storedRunes += item.location == LOCATION_STORED && item.fact && item.fact->kind == "rune";
+    }
+    EXPECT_GT(socketedRunes, 0);
+    EXPECT_GT(equipped, 0);
+    EXPECT_EQ(storedRunes, 7);
+    EXPECT_EQ(Read("examples-96-99/99-Barbarian.d2s").RuneTotal(), 7) << "socketed runes are not the player's to use";
+    (void)magicWithSockets;
+
+    // The same empty Dusk Shroud, equipped instead of stored: no base.
+    std::string worn = bytes;
+    worn[1036 + 4] = static_cast<char>((worn[1036 + 4] & ~0x38) | (1 << 3));  // location: bits 35-37
+    const SaveFileHoard wornHoard = ReadSaveFile("worn", worn, Facts());
+    ASSERT_TRUE(wornHoard.Read()) << wornHoard.problem;
+    EXPECT_EQ(wornHoard.BaseTotal(), 0u);
+}
+
+// Worked examples of the format: a Huffman-coded code and a v96 rune.
+TEST(SaveReader, WorkedExamples)
+{
+    // r02 of the currency tab's first item: bits 53-73 of 10 00 A0 00 05 10 F4 7C 33 59 00.
+    const std::string item("\x10\x00\xA0\x00\x05\x10\xF4\x7C\x33\x59\x00", 11);
+    BitReader bits(item, 0);
+    bits.Read(32);
+    bits.Read(21);
+    std::string code;
+    for (int i = 0; i < 4; ++i)
+        code += ReadCodeCharacter(bits);
+    EXPECT_EQ(code, "r02 ");
+    BitReader again(item, 0);
+    const SaveItem eld = ReadItem(again, {105, true, Facts().ForVersion(105)});
+    EXPECT_EQ(eld.code, "r02");
+    EXPECT_EQ(eld.stack, 5);
+    EXPECT_EQ(again.BytePosition(), 11u);
+
+    const std::string complex = Bytes("examples-96-99/96-complex.d2s");
+    BitReader v96(complex, 2188);
+    const SaveItem ral = ReadItem(v96, {96, false, Facts().ForVersion(96)});
+    EXPECT_EQ(ral.code, "r08");
+    EXPECT_EQ(ral.panel, PANEL_STASH);
+    EXPECT_EQ(v96.BytePosition(), 2188u + 14);
+}
+
+// Every prefix of a real file is a clear error: no crash and no part of a
+// count reported as a whole.
+TEST(SaveReader, EveryPrefixOfARealFileIsRefused)
+{
+    for (const char* name : {"examples-96-99/99-Barbarian.d2s", "examples-96-99/96-complex.d2s",
+                             "rotw-105/ModernSharedStashSoftCoreV2.d2i", "rotw-105/shinki.d2s"}) {
+        const std::string bytes = Bytes(name);
+        for (size_t size = 0; size < bytes.size(); ++size) {
+            const SaveFileHoard hoard = ReadSaveFile(name, bytes.substr(0, size), Facts());
+            ASSERT_FALSE(hoard.Read()) << name << " cut at " << size;
+            ASSERT_TRUE(hoard.places.empty()) << name << " cut at " << size;
+            ASSERT_NE(hoard.problem.find("byte "), std::string::npos) << hoard.problem;
+        }
+    }
+}
+
+// One bit flipped anywhere, property lists among them: the fault is caught,
+// or the file still reads to its end.
+TEST(SaveReader, AFlippedBitIsCaughtOrReadToTheEnd)
+{
+    const std::string bytes = Bytes("examples-96-99/99-Barbarian.d2s");
+    int caught = 0;
+    for (size_t bit = 0; bit < bytes.size() * 8; ++bit) {
+        std::string flipped = bytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, Facts());
+        if (!hoard.Read()) {
+            ++caught;
+            ASSERT_TRUE(hoard.places.empty());
+        }
+    }
+    // The Dusk Shroud's property list ends at bits 153-161 of its item:
+    // a changed end-of-list reads on into the next item.
+    for (size_t bit = 1036 * 8 + 153; bit < 1036 * 8 + 162; ++bit) {
+        std::string flipped = bytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        EXPECT_FALSE(ReadSaveFile("flipped", flipped, Facts()).Read()) << "bit " << bit;
+    }
+    EXPECT_GT(caught, 0);
+}
+
+TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
+{
+    const std::string barbarian = Bytes("examples-96-99/99-Barbarian.d2s");
+    std::string wrongSize = barbarian;
+    wrongSize[8] = static_cast<char>(wrongSize[8] + 1);
+    std::string version = barbarian;
+    version[4] = 100;
+    std::string stashTab = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    stashTab[0x10] = 10;  // a tab smaller than its header
+    stashTab[0x11] = 0;
+    const struct { std::string bytes; const char* says; } cases[] = {
+        {"", "not a save file"},
+        {"hello, world", "not a save file"},
+        {wrongSize, "the header gives the size"},
+        {version, "save version 100 is not one this reader knows"},
+        {stashTab, "shared tab 1: a tab size of 10 bytes, less than its header (byte 16)"},
+        {barbarian + std::string(3, '\0'), "the header gives the size"},
+        {Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 600),
+         "shared tab 1: a tab size of 566 bytes, past the end of the file (byte 16)"},
+        // Cut between two tabs: the game writes three.
+        {Bytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 136),
+         "the shared stash ends after 2 tabs; the game writes 3 (the file is truncated or damaged) (byte 136)"},
+    };
+    for (const auto& c : cases) {
+        const SaveFileHoard hoard = ReadSaveFile("file", c.bytes, Facts());
+        EXPECT_NE(hoard.problem.find(c.says), std::string::npos) << hoard.problem;
+    }
+}
+
+// A file that needs other tables than those loaded is told which.
+TEST(SaveReader, AVersionWithoutItsFactsNamesTheTablesItNeeds)
+{
+    SaveFacts only31;
+    only31.sets.push_back(*Facts().ForVersion(105));
+    const SaveFileHoard lod = ReadSaveFile("96-complex.d2s", Bytes("examples-96-99/96-complex.d2s"), only31);
+    EXPECT_EQ(lod.problem, "save version 96 needs the facts of the LoD 1.13c tables, which are not loaded "
+                           "(loaded: 105) (byte 4)");
+    EXPECT_TRUE(ReadSaveFile("shinki.d2s", Bytes("rotw-105/shinki.d2s"), only31).Read());
+}
