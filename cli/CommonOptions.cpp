@@ -155,13 +155,18 @@ CLI::Option* AddRunesOption(CLI::App& command, const std::string& name, RuneHoar
             name,
             [&hoard](const std::vector<std::string>& items) {
                 std::string ignored;
-                for (const std::string& item : items)
-                    AddRuneHoardItem(item, hoard, &ignored);
+                for (const std::string& item : items) {
+                    if (!item.empty())
+                        AddRuneHoardItem(item, hoard, &ignored);
+                }
             },
             help)
         ->delimiter(',')
         ->check(CLI::Validator(
             [](const std::string& item) -> std::string {
+                // An empty list ("$(tolvane-cli hoard --format have)" of no runes) owns nothing.
+                if (item.empty())
+                    return {};
                 RuneHoard scratch{};
                 std::string problem;
                 return AddRuneHoardItem(item, scratch, &problem) ? std::string() : problem;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <set>
 
@@ -8,6 +9,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/HoardText.h"
+#include "cli/SaveFiles.h"
 #include "cli/StandardOutput.h"
 #include "planner/CubeRecipes.h"
 #include "planner/Planner.h"
@@ -97,6 +100,61 @@ nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)
             {"description", LinesForJson(entry.description)}};
 }
 
+// An empty base the player owns, and where it lies.
+struct OwnedPlace {
+    OwnedBase base;
+    std::string file;
+    std::string place;
+};
+
+// The player's own bases that can carry each word: exactly its sockets, and
+// a base the bases file lists for it.
+using BasesByWord = std::map<std::string, std::vector<OwnedPlace>>;
+
+BasesByWord OwnedBasesByWord(const std::vector<SaveFileHoard>& files, const BasesFile& bases)
+{
+    std::set<std::pair<std::string, std::string>> carries;  // word, code
+    for (const BaseRecord& record : bases.records)
+        carries.insert({record.word, record.code});
+    std::map<std::string, int> runesOfWord;
+    for (const BaseRecord& record : bases.records)
+        runesOfWord[record.word] = record.runes;
+    BasesByWord byWord;
+    for (const SaveFileHoard& file : files) {
+        for (const SavePlace& place : file.places) {
+            for (const OwnedBase& base : place.bases) {
+                for (const auto& [word, runes] : runesOfWord) {
+                    if (base.sockets == runes && carries.count({word, base.code}))
+                        byWord[word].push_back({base, file.file, place.name});
+                }
+            }
+        }
+    }
+    return byWord;
+}
+
+// "Monarch (stash of Barbarian.d2s)", for the table.
+std::string OwnedText(const std::vector<OwnedPlace>& owned)
+{
+    std::string text;
+    for (const OwnedPlace& item : owned) {
+        const size_t slash = item.file.find_last_of("/\\");
+        text += (text.empty() ? "" : ", ") + item.base.name + (item.base.superior ? " (superior" : " (") +
+                (item.base.superior ? ", " : "") + item.place + " of " +
+                (slash == std::string::npos ? item.file : item.file.substr(slash + 1)) + ")";
+    }
+    return text;
+}
+
+// "uit 4@FILE:stash;...", for TSV.
+std::string OwnedField(const std::vector<OwnedPlace>& owned)
+{
+    std::string field;
+    for (const OwnedPlace& item : owned)
+        field += (field.empty() ? "" : ";") + BaseItemText(item.base) + "@" + item.file + ":" + item.place;
+    return field;
+}
+
 // The filter of the options; false, with the refusal told, for a level range
 // outside the game's or upside down.
 bool MakePlanFilter(const PlanOptions& options, PlanFilter* filter)
@@ -140,15 +198,26 @@ bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* 
     return true;
 }
 
-void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format)
+// With `owned` (plan --saves), each row also names the player's own bases
+// that can carry the word.
+void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format,
+               const BasesByWord* owned)
 {
+    static const std::vector<OwnedPlace> none;
+    auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedPlace>& {
+        const auto found = owned ? owned->find(Utf8FromWindows1252(entry.name)) : BasesByWord::const_iterator();
+        return owned && found != owned->end() ? found->second : none;
+    };
     switch (ResolveOutputFormat(format)) {
     case OutputFormat::Tsv:
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            WriteOut(TsvLine({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
-                              StatusName(row.status), Joined(MissingTokens(row), " "), UpgradesField(row),
-                              GemsField(row)}));
+            std::vector<std::string> fields = {std::to_string(entry.level), Joined(row.tokens, " "),
+                                               Utf8FromWindows1252(entry.name), StatusName(row.status),
+                                               Joined(MissingTokens(row), " "), UpgradesField(row), GemsField(row)};
+            if (owned)
+                fields.push_back(OwnedField(ownedOf(entry)));
+            WriteOut(TsvLine(fields));
         }
         break;
     case OutputFormat::Table: {
@@ -157,14 +226,30 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
             cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
                              StatusName(row.status), Joined(MissingTokens(row), " "), SpelledOutPlan(row)});
+            if (owned)
+                cells.back().push_back(OwnedText(ownedOf(entry)));
         }
-        WriteOut(FormatTable({"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"}, cells));
+        std::vector<std::string> header = {"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"};
+        if (owned)
+            header.push_back("Your bases");
+        WriteOut(FormatTable(header, cells));
         break;
     }
     case OutputFormat::Json: {
         nlohmann::json json = nlohmann::json::array();
-        for (const PlanRow& row : rows)
-            json.push_back(JsonOf(catalogue.Entry(row.entryIndex), row));
+        for (const PlanRow& row : rows) {
+            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
+            json.push_back(JsonOf(entry, row));
+            if (!owned)
+                continue;
+            nlohmann::json bases = nlohmann::json::array();
+            for (const OwnedPlace& item : ownedOf(entry)) {
+                bases.push_back({{"code", item.base.code}, {"name", item.base.name}, {"sockets", item.base.sockets},
+                                 {"superior", item.base.superior}, {"ethereal", item.base.ethereal},
+                                 {"file", item.file}, {"place", item.place}});
+            }
+            json.back()["yourBases"] = bases;
+        }
         PrintJson(json);
         break;
     }
@@ -194,7 +279,24 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
                         "only words this base item can carry (Monarch, \"phase blade\"); with --sockets, a base of "
                         "exactly that many sockets");
     command->add_option("--bases-file", options.basesFile,
-                        "bases file for --base (default: d2bases.tsv here, else beside the program)");
+                        "bases file for --base and --saves (default: d2bases.tsv here, else beside the program)");
+    command
+        ->add_option_function<std::vector<std::string>>(
+            "--saves",
+            [&options](const std::vector<std::string>& paths) {
+                // "--saves" alone gives one empty value.
+                options.saves = true;
+                for (const std::string& path : paths) {
+                    if (!path.empty())
+                        options.savePaths.push_back(path);
+                }
+            },
+            "add the runes of these save files or folders (on Windows, none: the game's saves folder), and list "
+            "your empty bases that can carry each word")
+        ->expected(0, CLI::detail::expected_max_vector_size)
+        ->allow_extra_args();
+    command->add_option("--facts-file", options.factsFile,
+                        "save facts for --saves (default: d2saves.tsv here, else beside the program)");
     return command;
 }
 
@@ -206,7 +308,23 @@ int RunPlanCommand(const PlanOptions& options)
     const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
         return EXIT_NO_CATALOGUE;
-    std::vector<PlanRow> rows = PlanWords(*catalogue, options.have, filter, options.cube);
+    RuneHoard hoard = options.have;
+    std::vector<SaveFileHoard> files;
+    BasesByWord owned;
+    bool someUnread = false;
+    if (options.saves) {
+        int status = EXIT_OK;
+        BasesFile bases;
+        if (!ReadCommandSaves(options.savePaths, options.factsFile, &files, &someUnread, &status))
+            return status;
+        if (!LoadCommandBases(options.basesFile, &bases))
+            return EXIT_NO_CATALOGUE;
+        const RuneHoard saved = TotalRunes(files);
+        for (int rune = 0; rune < RUNE_COUNT; ++rune)
+            hoard[rune] += saved[rune];
+        owned = OwnedBasesByWord(files, bases);
+    }
+    std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, options.cube);
     if (!options.base.empty()) {
         std::set<std::string> words;
         int status = EXIT_OK;
@@ -220,6 +338,6 @@ int RunPlanCommand(const PlanOptions& options)
     }
     if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
         rows.resize(static_cast<size_t>(options.limit));
-    PrintPlan(*catalogue, rows, options.query.format);
-    return EXIT_OK;
+    PrintPlan(*catalogue, rows, options.query.format, options.saves ? &owned : nullptr);
+    return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

@@ -13,7 +13,11 @@ mkdir -p "$build/findings"
 
 # Seeds: the catalogue fuzzer reads whole files; the planner fuzzer a --have
 # list on the first line and catalogue lines after it.
-mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer" "$build/corpus/bases"
+mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer" "$build/corpus/bases" \
+         "$build/corpus/saves"
+# The save reader's seeds: every real save of the fixtures, and a facts file.
+cp tests/fixtures/saves/*/*.d2s tests/fixtures/saves/*/*.d2i "$build/corpus/saves/"
+{ echo "#F"; head -c 20000 data/d2saves.tsv; } >"$build/corpus/saves/facts"
 cp data/d2bases.tsv "$build/corpus/bases/"
 head -c 4000 data/d2bases.tsv >"$build/corpus/bases/short"
 cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
@@ -41,10 +45,11 @@ run() {
         -artifact_prefix="$build/findings/$fuzzer-" -print_final_stats=1 2>&1 |
         grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|==|SUMMARY|invariant|Done)' || true
 }
-run catalogue_fuzzer $((seconds / 4))
-run planner_fuzzer $((seconds / 4))
-run bases_fuzzer $((seconds / 4))
-run importer_fuzzer $((seconds - 3 * (seconds / 4)))
+run catalogue_fuzzer $((seconds / 5))
+run planner_fuzzer $((seconds / 5))
+run bases_fuzzer $((seconds / 5))
+run saves_fuzzer $((seconds / 5))
+run importer_fuzzer $((seconds - 4 * (seconds / 5)))
 
 # libFuzzer's status is lost in the pipe: a finding leaves a file behind.
 if ls "$build/findings/"* >/dev/null 2>&1; then

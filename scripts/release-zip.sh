@@ -13,5 +13,6 @@ sed "s/@VERSION@/$version/" release/README.txt >"$readme"
 zip="$out/Tolvane-$version-$suffix.zip"
 python3 scripts/make_release_zip.py "$zip" \
     "Tolvane.exe=$build/Tolvane.exe" "tolvane-cli.exe=$build/tolvane-cli.exe" \
-    "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "README.txt=$readme" "LICENSE.txt=LICENSE"
+    "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "d2saves.tsv=data/d2saves.tsv" \
+    "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"

@@ -549,3 +549,106 @@ TEST(CliOutput, Utf8EverywhereAndColumnsByCharacters)
     ASSERT_EQ(typeColumns.size(), 4u) << table.out;
     EXPECT_EQ(std::count(typeColumns.begin(), typeColumns.end(), typeColumns[0]), 4) << table.out;
 }
+
+namespace {
+
+const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
+
+}  // namespace
+
+// One line per file, place, kind and item; bases by code and sockets.
+TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
+{
+    const std::string barbarian = SAVES + "examples-96-99/99-Barbarian.d2s";
+    const std::string shinki = SAVES + "rotw-105/shinki.d2s";
+    const CliRun run = RunCli("hoard " + barbarian + " " + shinki + " --format tsv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, barbarian + "\tstash\trune\tRal\t4\t\n" + barbarian + "\tstash\trune\tAmn\t2\t\n" + barbarian +
+                           "\tstash\trune\tMal\t1\t\n" + barbarian + "\tstash\tbase\tuui 4\t1\tDusk Shroud\n" + shinki +
+                           "\tstash\tbase\t9tw 2\t1\tGreater Talons\n" + shinki +
+                           "\tstash\tbase\t9wc 6 ethereal\t1\tGrim Scythe\n" + shinki + "\tstash\tbase\txtp 3\t2\tMage Plate\n");
+
+    const CliRun table = RunCli("hoard " + SAVES + "rotw-105 --format table");
+    EXPECT_NE(table.out.find("6 characters and 2 shared stashes: 341 runes, 10 empty bases\n"), std::string::npos)
+        << table.out;
+    const nlohmann::json json = nlohmann::json::parse(RunCli("hoard " + SAVES + "rotw-105 --format json").out);
+    EXPECT_EQ(json["runeTotal"], 341);
+    EXPECT_EQ(json["files"][0]["places"][5]["place"], "shared tab 6");
+}
+
+// "plan --have $(hoard --format have)" plans with the same runes as
+// "plan --saves", which also names the player's own bases.
+TEST(CliHoard, HaveFormatFeedsThePlanner)
+{
+    const std::string folder = SAVES + "rotw-105";
+    const CliRun have = RunCli("hoard " + folder + " --format have");
+    EXPECT_EQ(have.status, 0);
+    ASSERT_EQ(have.out.back(), '\n');
+    const std::string list = have.out.substr(0, have.out.size() - 1);
+    EXPECT_NE(list.find("eld:"), std::string::npos) << list;
+    const CliRun byHave = RunCli("plan --have " + list + " --format tsv");
+    const CliRun bySaves = RunCli("plan --saves " + folder + " --format tsv");
+    EXPECT_EQ(bySaves.status, 0) << bySaves.err;
+    std::istringstream a(byHave.out), b(bySaves.out);
+    std::string lineA, lineB;
+    int lines = 0;
+    while (std::getline(a, lineA) && std::getline(b, lineB)) {
+        ++lines;
+        // The same seven fields, then the bases the player owns.
+        EXPECT_EQ(lineB.rfind(lineA, 0), 0u) << lineA << " | " << lineB;
+    }
+    EXPECT_EQ(lines, 99);
+    EXPECT_NE(bySaves.out.find("\tSpirit\t"), std::string::npos);
+    const CliRun spirit = RunCli("plan --saves " + folder + " --text Spirit --sockets 4 --format table");
+    EXPECT_NE(spirit.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i)"), std::string::npos)
+        << spirit.out;
+}
+
+// A folder holding a file that is not a save, and a damaged save, beside
+// good ones: the good ones are read and reported, the damaged one told once,
+// the non-save file (not named .d2s or .d2i) passed over; status 5.
+TEST(CliHoard, DamagedFilesAreToldAndTheRestIsRead)
+{
+    const std::string folder = UniqueTempPath("tolvane_saves");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SAVES + "examples-96-99/99-Barbarian.d2s' '" + SAVES +
+                           "rotw-105/shinki.d2s' '" + folder + "' && echo notes > '" + folder + "/notes.txt'" +
+                           " && head -c 2000 '" + SAVES + "rotw-105/shinki.d2s' > '" + folder + "/cut.d2s'" +
+                           " && truncate -s 9M '" + folder + "/huge.d2i'")
+                              .c_str()),
+              0);
+    const CliRun run = RunCli("hoard " + folder + " --format tsv");
+    EXPECT_EQ(run.status, 5);
+    EXPECT_NE(run.out.find("99-Barbarian.d2s\tstash\trune\tRal\t4"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("shinki.d2s\tstash\tbase\txtp 3\t2"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "tolvane-cli: " + folder + "/cut.d2s: the header gives the size 3206, the file has 2000 bytes (byte 8)\n" +
+                           "tolvane-cli: " + folder + "/huge.d2i: too large to be a save (9437184 bytes; a save has at most 8388608)\n");
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+// Reading leaves every file as it was: its bytes and its time.
+TEST(CliHoard, ReadingTouchesNothing)
+{
+    const std::string folder = UniqueTempPath("tolvane_untouched");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SAVES + "rotw-105/'* '" + folder + "' && touch -d '2020-01-02 03:04:05' '" +
+                           folder + "'/*").c_str()),
+              0);
+    const std::string before = RunCli("hoard --help >/dev/null; cd '" + folder + "' && ls -l --time-style=full-iso && md5sum *").out;
+    EXPECT_EQ(RunCli("hoard " + folder + " >/dev/null").status, 0);
+    EXPECT_EQ(RunCli("plan --saves " + folder + " >/dev/null").status, 0);
+    const std::string after = RunCli("hoard --help >/dev/null; cd '" + folder + "' && ls -l --time-style=full-iso && md5sum *").out;
+    EXPECT_EQ(after, before);
+    EXPECT_NE(before.find("2020-01-02 03:04:05"), std::string::npos) << before;
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+TEST(CliHoard, UsageAndMissingFacts)
+{
+    EXPECT_EQ(RunCli("hoard").status, 2) << "no default folder outside Windows";
+    EXPECT_EQ(RunCli("hoard " + SAVES + " --format xml").status, 2);
+    const CliRun noFacts = RunCli("hoard " + SAVES + "rotw-105 --facts-file /nonexistent/facts.tsv");
+    EXPECT_EQ(noFacts.status, 1);
+    EXPECT_EQ(noFacts.err, "tolvane-cli: the save facts file /nonexistent/facts.tsv cannot be opened\n");
+    const CliRun missing = RunCli("hoard /nonexistent/Hero.d2s");
+    EXPECT_EQ(missing.status, 5);
+    EXPECT_NE(missing.err.find("/nonexistent/Hero.d2s: "), std::string::npos) << missing.err;
+}

@@ -289,7 +289,7 @@ TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
         {version, "save version 100 is not one this reader knows"},
         {stashTab, "shared tab 1: a tab size of 10 bytes, less than its header (byte 16)"},
         {barbarian + std::string(3, '\0'), "the header gives the size"},
-        {Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 600),
+        {Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 500),
          "shared tab 1: a tab size of 566 bytes, past the end of the file (byte 16)"},
         // Cut between two tabs: the game writes three.
         {Bytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 136),

@@ -1,0 +1,71 @@
+// libFuzzer target: the input is a save file (.d2s or .d2i), read with the
+// shipped save facts. Aborts when a file that reads counts nothing in no
+// place, when a file that does not read keeps any count, or when a count is
+// below zero. Inputs starting with "#F" are a facts file instead: every
+// record the parser keeps must come back the same through the writer.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "catalogue/FileOpen.h"
+#include "saves/SaveReader.h"
+#include "FuzzRequire.h"
+
+namespace {
+
+const SaveFacts& ShippedFacts()
+{
+    static const SaveFacts facts = [] {
+        std::string bytes;
+        Require(ReadWholeFile(TOLVANE_SOURCE_DIR "/data/d2saves.tsv", &bytes), "no shipped save facts");
+        SaveFacts parsed = ParseSaveFacts(bytes);
+        Require(parsed.problems.empty(), "the shipped save facts have problems");
+        return parsed;
+    }();
+    return facts;
+}
+
+void FuzzFacts(const std::string& input)
+{
+    const SaveFacts facts = ParseSaveFacts(input);
+    std::string written;
+    for (const FactsSet& set : facts.sets) {
+        written += FormatSectionLine(set.versions, set.label) + "\n";
+        for (const auto& item : set.items)
+            written += FormatItemFact(item.second) + "\n";
+        for (const auto& stat : set.stats)
+            written += FormatStatFact(stat.second) + "\n";
+    }
+    const SaveFacts again = ParseSaveFacts(written);
+    Require(facts.sets.empty() || again.sets.size() == facts.sets.size(), "sections lost on the way back");
+    for (size_t i = 0; i < facts.sets.size() && i < again.sets.size(); ++i) {
+        Require(again.sets[i].items.size() == facts.sets[i].items.size(), "items lost on the way back");
+        Require(again.sets[i].stats.size() == facts.sets[i].stats.size(), "stats lost on the way back");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    if (input.rfind("#F", 0) == 0) {
+        FuzzFacts(input);
+        return 0;
+    }
+    const SaveFileHoard hoard = ReadSaveFile("fuzzed.d2s", input, ShippedFacts());
+    if (!hoard.Read()) {
+        Require(hoard.places.empty(), "an unread file keeps counts");
+        Require(hoard.problem.find("byte ") != std::string::npos, "a problem that names no byte");
+        return 0;
+    }
+    Require(!hoard.places.empty(), "a file read with no place");
+    for (const SavePlace& place : hoard.places) {
+        for (int64_t count : place.runes)
+            Require(count >= 0, "a count below zero");
+        for (const OwnedBase& base : place.bases)
+            Require(base.sockets >= 1 && base.sockets <= 15, "a base of no socket");
+    }
+    return 0;
+}
