@@ -4,6 +4,7 @@
 // significant. Reading past the end throws SaveError: a truncated file is
 // reported, never read past.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,11 +17,22 @@ struct SaveError {
 
 class BitReader {
 public:
-    BitReader(const std::string& bytes, size_t startByte) : m_bytes(bytes), m_bit(startByte * 8) {}
-    explicit BitReader(std::string&&, size_t) = delete;
+    // Reads `bytes` from `startByte` up to `endByte` (the end when npos):
+    // what lies beyond is not the reader's, as if the data ended there.
+    BitReader(const std::string& bytes, size_t startByte, size_t endByte = std::string::npos)
+        : m_bytes(bytes), m_bit(startByte * 8), m_end(std::min(endByte, bytes.size()))
+    {
+    }
+    explicit BitReader(std::string&&, size_t, size_t = 0) = delete;
 
     // The next `count` bits (at most 32) as a number.
     uint32_t Read(int count);
+    // The same without moving on; bits past the end read as 0.
+    uint32_t Peek(int count) const;
+    // Moves on `count` bits.
+    void Skip(int count);
+    // Bits left to read.
+    size_t BitsLeft() const { return m_end * 8 - std::min(m_bit, m_end * 8); }
     // Skips to the next byte boundary.
     void AlignToByte() { m_bit = (m_bit + 7) / 8 * 8; }
     // Moves to byte `offset`, which must lie within the data.
@@ -30,7 +42,7 @@ public:
 
     size_t BitPosition() const { return m_bit; }
     size_t BytePosition() const { return m_bit / 8; }
-    size_t Size() const { return m_bytes.size(); }
+    size_t Size() const { return m_end; }
 
     // Throws a SaveError for `what` at the current position.
     [[noreturn]] void Fail(const std::string& what) const { throw SaveError{what, m_bit}; }
@@ -38,6 +50,7 @@ public:
 private:
     const std::string& m_bytes;
     size_t m_bit;
+    size_t m_end;  // in bytes
 };
 
 // "byte 1036" or "byte 1036, bit 3": where a fault lies.

@@ -1,14 +1,14 @@
 #include "saves/SaveFacts.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "catalogue/DecimalText.h"
 #include "catalogue/TextLines.h"
 
 namespace {
 
 // No width or add of the game's tables comes near this.
-constexpr int64_t MAX_FACT_NUMBER = 99999;
+constexpr int MAX_FACT_NUMBER = 99999;
 // The widest field a reader takes in one go.
 constexpr int MAX_FIELD_BITS = 32;
 
@@ -19,52 +19,92 @@ std::string Width(int bits)
     return bits < 0 ? "-" : std::to_string(bits);
 }
 
-// A number field: digits (with a '-' for an add below zero), or "-" for
-// none when `none` is allowed.
-bool ParseFact(const std::string& text, int64_t low, int64_t high, bool noneAllowed, int* value)
+// The TAB-separated fields of a line, as views into it (the file has
+// thousands of lines: no copies); a field past the last one the records
+// have is counted, not kept.
+struct Fields {
+    static constexpr size_t MOST = 8;
+    std::string_view field[MOST];
+    size_t count = 0;
+
+    explicit Fields(std::string_view line)
+    {
+        for (;;) {
+            const size_t tab = line.find('\t');
+            if (count < MOST)
+                field[count] = line.substr(0, tab);
+            ++count;
+            if (tab == std::string_view::npos)
+                return;
+            line.remove_prefix(tab + 1);
+        }
+    }
+    size_t size() const { return count; }
+    std::string_view operator[](size_t i) const { return field[i]; }
+};
+
+// A number field: digits, with a '-' before them where `low` is below zero,
+// or "-" for none where `noneAllowed`.
+bool ParseFact(std::string_view text, int low, int high, bool noneAllowed, int* value)
 {
     if (noneAllowed && text == "-") {
         *value = -1;
         return true;
     }
-    int64_t parsed = 0;
-    if (text.empty() || text[0] == '+' || !ParseWholeDecimal(text, low, high, &parsed))
+    const bool negative = !text.empty() && text[0] == '-' && low < 0;
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 6)
         return false;
-    *value = static_cast<int>(parsed);
+    int parsed = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        parsed = parsed * 10 + (c - '0');
+    }
+    parsed = negative ? -parsed : parsed;
+    if (parsed < low || parsed > high)
+        return false;
+    *value = parsed;
     return true;
 }
 
-bool ParseVersions(const std::string& text, std::vector<int>* versions)
+bool ParseVersions(std::string_view text, std::vector<int>* versions)
 {
-    size_t start = 0;
     for (;;) {
-        const size_t comma = text.find(',', start);
+        const size_t comma = text.find(',');
         int version = 0;
-        if (!ParseFact(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), 1, 255,
-                       false, &version))
+        if (!ParseFact(text.substr(0, comma), 1, 255, false, &version))
             return false;
         versions->push_back(version);
-        if (comma == std::string::npos)
+        if (comma == std::string_view::npos)
             return true;
-        start = comma + 1;
+        text.remove_prefix(comma + 1);
     }
 }
 
-bool ParseItem(const std::vector<std::string>& fields, ItemFact* item, std::string* problem)
+bool IsFlag(std::string_view text)
+{
+    return text == "0" || text == "1";
+}
+
+bool ParseItem(const Fields& fields, ItemFact* item, std::string* problem)
 {
     if (fields.size() != 7) {
         *problem = "an item has " + std::to_string(fields.size()) + " fields instead of 7";
         return false;
     }
-    item->code = fields[1];
-    const auto named = std::find(std::begin(CLASS_NAMES), std::end(CLASS_NAMES), fields[2]);
-    if (item->code.empty() || item->code.size() > 4 || named == std::end(CLASS_NAMES) ||
-        (fields[3] != "0" && fields[3] != "1") || (fields[4] != "0" && fields[4] != "1") || fields[5].empty()) {
-        *problem = "item '" + fields[1] + "': a code of 1 to 4 characters, weapon, armor or misc, 0 or 1 twice and "
-                   "a kind are expected";
+    int itemClass = 0;
+    while (itemClass < 3 && fields[2] != CLASS_NAMES[itemClass])
+        ++itemClass;
+    if (fields[1].empty() || fields[1].size() > 4 || itemClass == 3 || !IsFlag(fields[3]) || !IsFlag(fields[4]) ||
+        fields[5].empty()) {
+        *problem = "item '" + std::string(fields[1]) +
+                   "': a code of 1 to 4 characters, weapon, armor or misc, 0 or 1 twice and a kind are expected";
         return false;
     }
-    item->itemClass = static_cast<ItemClass>(named - std::begin(CLASS_NAMES));
+    item->code = fields[1];
+    item->itemClass = static_cast<ItemClass>(itemClass);
     item->stackable = fields[3] == "1";
     item->quest = fields[4] == "1";
     item->kind = fields[5];
@@ -72,7 +112,7 @@ bool ParseItem(const std::vector<std::string>& fields, ItemFact* item, std::stri
     return true;
 }
 
-bool ParseStat(const std::vector<std::string>& fields, StatFact* stat, std::string* problem)
+bool ParseStat(const Fields& fields, StatFact* stat, std::string* problem)
 {
     if (fields.size() != 6) {
         *problem = "a stat has " + std::to_string(fields.size()) + " fields instead of 6";
@@ -84,7 +124,7 @@ bool ParseStat(const std::vector<std::string>& fields, StatFact* stat, std::stri
                        ParseFact(fields[4], 0, MAX_FIELD_BITS, false, &stat->saveParamBits) &&
                        ParseFact(fields[5], 1, MAX_FIELD_BITS, true, &stat->characterBits);
     if (!sound)
-        *problem = "stat '" + fields[1] + "': an id from 0 to 510 and widths of at most " +
+        *problem = "stat '" + std::string(fields[1]) + "': an id from 0 to 510 and widths of at most " +
                    std::to_string(MAX_FIELD_BITS) + " bits are expected";
     return sound;
 }
@@ -137,45 +177,46 @@ SaveFacts ParseSaveFacts(const std::string& bytes)
     SaveFacts facts;
     TextLines lines(bytes);
     std::string line, problem;
-    std::vector<std::string> fields;
     while (lines.Next(line)) {
         if (line.empty() || line[0] == '#')
             continue;
-        const std::string where = "line " + std::to_string(lines.Number()) + ": ";
-        SplitTabs(line, fields);
+        const auto refuse = [&](const std::string& what) {
+            facts.problems.push_back("line " + std::to_string(lines.Number()) + ": " + what);
+        };
+        const Fields fields(line);
         if (fields[0] == "section") {
             FactsSet set;
             if (fields.size() != 3 || !ParseVersions(fields[1], &set.versions)) {
-                facts.problems.push_back(where + "a section names its versions (96,97,98) and a label");
+                refuse("a section names its versions (96,97,98) and a label");
                 continue;
             }
             for (int version : set.versions) {
                 if (facts.ForVersion(version))
-                    facts.problems.push_back(where + "version " + std::to_string(version) + " has facts already");
+                    refuse("version " + std::to_string(version) + " has facts already");
             }
             set.label = fields[2];
             facts.sets.push_back(std::move(set));
             continue;
         }
         if (facts.sets.empty()) {
-            facts.problems.push_back(where + "a record before the first section");
+            refuse("a record before the first section");
             continue;
         }
         FactsSet& set = facts.sets.back();
         if (fields[0] == "item") {
             ItemFact item;
             if (ParseItem(fields, &item, &problem))
-                set.items[item.code] = item;
+                set.items[item.code] = std::move(item);
             else
-                facts.problems.push_back(where + problem);
+                refuse(problem);
         } else if (fields[0] == "stat") {
             StatFact stat;
             if (ParseStat(fields, &stat, &problem))
-                set.stats[stat.id] = stat;
+                set.stats[static_cast<size_t>(stat.id)] = stat;
             else
-                facts.problems.push_back(where + problem);
+                refuse(problem);
         } else {
-            facts.problems.push_back(where + "unknown record '" + fields[0] + "'");
+            refuse("unknown record '" + std::string(fields[0]) + "'");
         }
     }
     if (facts.sets.empty())

@@ -16,13 +16,17 @@
 // category key of a weapon or armour ("swords", "spears"), or "-"; NAME: as
 // the game shows it. A stat's widths are "-" where the tables give none.
 
-#include <map>
+#include <array>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 constexpr const char* SAVE_FACTS_FILE_NAME = "d2saves.tsv";
 
 enum class ItemClass { Weapon, Armor, Misc };
+
+// Stat ids are 9-bit fields; 511 ends a list.
+constexpr int STAT_ID_COUNT = 511;
 
 struct ItemFact {
     std::string code;
@@ -45,8 +49,10 @@ struct StatFact {
 struct FactsSet {
     std::vector<int> versions;
     std::string label;
-    std::map<std::string, ItemFact> items;
-    std::map<int, StatFact> stats;
+    std::unordered_map<std::string, ItemFact> items;
+    // By id (a 9-bit field, 0x1FF ending a list); id -1 where the tables
+    // have no such stat.
+    std::array<StatFact, STAT_ID_COUNT> stats;
 };
 
 struct SaveFacts {

@@ -1,25 +1,38 @@
 #include "saves/SaveItems.h"
 
-#include <map>
 
 namespace {
 
 // The prefix code of item-code characters, bits in stream order (the first
 // read leftmost). No entry is a prefix of another; "000101111" is unused.
-const std::map<std::string, char>& CodeTable()
-{
-    static const std::map<std::string, char> table = {
-        {"10", ' '},        {"0101", 'b'},      {"0010", 's'},      {"01111", '7'},     {"01110", '9'},
-        {"11110", 'a'},     {"01000", 'c'},     {"11010", 'g'},     {"00011", 'h'},     {"11101", 'l'},
-        {"01101", 'm'},     {"11001", 'p'},     {"11100", 'r'},     {"01100", 't'},     {"00001", 'u'},
-        {"00000", 'w'},     {"00111", 'x'},     {"001100", '2'},    {"000100", '8'},    {"110001", 'd'},
-        {"110000", 'e'},    {"010011", 'f'},    {"010010", 'k'},    {"001101", 'n'},    {"1111100", '1'},
-        {"1101101", '3'},   {"1101111", '6'},   {"1111110", 'i'},   {"1111111", 'o'},   {"1101110", 'v'},
-        {"0001010", 'y'},   {"11111011", '0'},  {"11111010", '4'},  {"00010110", '5'},  {"11011001", 'q'},
-        {"11011000", 'z'},  {"000101110", 'j'},
-    };
-    return table;
-}
+const struct { const char* bits; char character; } CODE_TABLE[] = {
+    {"10", ' '},        {"0101", 'b'},      {"0010", 's'},      {"01111", '7'},     {"01110", '9'},
+    {"11110", 'a'},     {"01000", 'c'},     {"11010", 'g'},     {"00011", 'h'},     {"11101", 'l'},
+    {"01101", 'm'},     {"11001", 'p'},     {"11100", 'r'},     {"01100", 't'},     {"00001", 'u'},
+    {"00000", 'w'},     {"00111", 'x'},     {"001100", '2'},    {"000100", '8'},    {"110001", 'd'},
+    {"110000", 'e'},    {"010011", 'f'},    {"010010", 'k'},    {"001101", 'n'},    {"1111100", '1'},
+    {"1101101", '3'},   {"1101111", '6'},   {"1111110", 'i'},   {"1111111", 'o'},   {"1101110", 'v'},
+    {"0001010", 'y'},   {"11111011", '0'},  {"11111010", '4'},  {"00010110", '5'},  {"11011001", 'q'},
+    {"11011000", 'z'},  {"000101110", 'j'},
+};
+constexpr int LONGEST_CODE = 9;
+
+// The table by length and by the bits read as a number (first bit least
+// significant), as a reader accumulating bits sees them; 0 where no
+// character has that code.
+struct CodeLookup {
+    char byLength[LONGEST_CODE + 1][1 << LONGEST_CODE] = {};
+    CodeLookup()
+    {
+        for (const auto& entry : CODE_TABLE) {
+            const std::string bits = entry.bits;
+            unsigned value = 0;
+            for (size_t i = 0; i < bits.size(); ++i)
+                value |= static_cast<unsigned>(bits[i] == '1') << i;
+            byLength[bits.size()][value] = entry.character;
+        }
+    }
+};
 
 // Stats whose values are followed by those of the next ids, without ids of
 // their own: enhanced damage, and the elemental damages' ends and lengths.
@@ -36,10 +49,9 @@ constexpr uint32_t LIST_END = 0x1FF;
 
 const StatFact& SavedStat(BitReader& bits, const FactsSet& facts, int id)
 {
-    const auto found = facts.stats.find(id);
-    if (found == facts.stats.end() || found->second.saveBits < 0)
+    if (id < 0 || id >= STAT_ID_COUNT || facts.stats[static_cast<size_t>(id)].saveBits < 0)
         bits.Fail("unknown item stat " + std::to_string(id));
-    return found->second;
+    return facts.stats[static_cast<size_t>(id)];
 }
 
 void ReadPropertyList(BitReader& bits, const FactsSet& facts)
@@ -150,14 +162,20 @@ void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
 
 char ReadCodeCharacter(BitReader& bits)
 {
-    const std::map<std::string, char>& table = CodeTable();
-    std::string read;
-    for (int i = 0; i < 9; ++i) {
-        read += bits.Read(1) ? '1' : '0';
-        const auto found = table.find(read);
-        if (found != table.end())
-            return found->second;
+    static const CodeLookup lookup;
+    const uint32_t ahead = bits.Peek(LONGEST_CODE);
+    for (int length = 1; length <= LONGEST_CODE; ++length) {
+        const char character = lookup.byLength[length][ahead & ((1u << length) - 1)];
+        if (character) {
+            bits.Skip(length);  // fails where the file ends inside the code
+            return character;
+        }
     }
+    if (bits.BitsLeft() < LONGEST_CODE)
+        bits.Skip(LONGEST_CODE);  // the data ends in the middle of a field
+    std::string read;
+    for (int i = 0; i < LONGEST_CODE; ++i)
+        read += (ahead >> i) & 1 ? '1' : '0';
     bits.Fail("no item-code character matches the bits " + read);
 }
 

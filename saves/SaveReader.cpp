@@ -103,10 +103,9 @@ void ReadAttributes(BitReader& bits, const FactsSet& facts)
         const int id = static_cast<int>(bits.Read(9));
         if (id == 0x1FF)
             break;
-        const auto stat = facts.stats.find(id);
-        if (stat == facts.stats.end() || stat->second.characterBits < 0)
+        if (id >= STAT_ID_COUNT || facts.stats[static_cast<size_t>(id)].characterBits < 0)
             throw SaveError{"unknown character stat " + std::to_string(id), at};
-        bits.Read(stat->second.characterBits);
+        bits.Read(facts.stats[static_cast<size_t>(id)].characterBits);
     }
     bits.AlignToByte();
     ExpectMarker(bits, "if", "skills");
@@ -254,8 +253,7 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
     }
     const FactsSet& set = FactsFor(version, facts, start + 8);
     // Bytes past the tab are not its own: the reader sees the tab alone.
-    const std::string tab = bytes.substr(0, start + size);
-    BitReader bits(tab, start + STASH_TAB_HEADER);
+    BitReader bits(bytes, start + STASH_TAB_HEADER, start + size);
     const ItemLayout layout{version, version >= 105, &set};
     std::vector<SaveItem> items = ReadItemList(bits, layout);
     bits.AlignToByte();

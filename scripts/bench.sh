@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs every benchmark and prints its figures and ratios:
-#   the core natively (Google Benchmark), then under Wine the start-up and
+#   the core natively (Google Benchmark), reading the fixture saves against
+#   list as whole commands, then under Wine the start-up and
 #   peak working set against a bare dialog program, the search on screen
 #   against a bare list view, and the executables' sizes.
 set -euo pipefail
@@ -11,6 +12,11 @@ scripts/build-all.sh >/dev/null
 
 echo "== core (native)"
 build/native/core_benchmark --benchmark_color=false 2>&1 | grep -v WARNING
+
+echo "== reading saves against list, whole commands (native)"
+python3 scripts/bench-commands.py "${COMMAND_RUNS:-60}" \
+    "hoard=build/native/tolvane-cli hoard tests/fixtures/saves/examples-96-99 tests/fixtures/saves/rotw-105 --format tsv" \
+    "list=build/native/tolvane-cli list --file data/d2items.dat --format tsv"
 
 tolvane_wine_prepare "$root/build/win64/wineprefix"
 tolvane_display_ensure

@@ -34,14 +34,17 @@ void FuzzFacts(const std::string& input)
         written += FormatSectionLine(set.versions, set.label) + "\n";
         for (const auto& item : set.items)
             written += FormatItemFact(item.second) + "\n";
-        for (const auto& stat : set.stats)
-            written += FormatStatFact(stat.second) + "\n";
+        for (const StatFact& stat : set.stats) {
+            if (stat.id >= 0)
+                written += FormatStatFact(stat) + "\n";
+        }
     }
     const SaveFacts again = ParseSaveFacts(written);
     Require(facts.sets.empty() || again.sets.size() == facts.sets.size(), "sections lost on the way back");
     for (size_t i = 0; i < facts.sets.size() && i < again.sets.size(); ++i) {
         Require(again.sets[i].items.size() == facts.sets[i].items.size(), "items lost on the way back");
-        Require(again.sets[i].stats.size() == facts.sets[i].stats.size(), "stats lost on the way back");
+        for (size_t id = 0; id < facts.sets[i].stats.size(); ++id)
+            Require(again.sets[i].stats[id].saveBits == facts.sets[i].stats[id].saveBits, "stats changed on the way back");
     }
 }
 
