@@ -5,10 +5,6 @@
 #include <cstring>
 #include <system_error>
 
-#ifdef _WIN32
-#include <share.h>
-#endif
-
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 {
 #ifdef _WIN32
@@ -79,41 +75,4 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::string& by
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return false;
-}
-
-bool ReadFileShared(const std::filesystem::path& path, uint64_t maxBytes, std::string* bytes, std::string* problem)
-{
-    std::error_code error;
-    const uint64_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        *problem = error.message();
-        return false;
-    }
-    if (size > maxBytes) {
-        *problem = "too large to be a save (" + std::to_string(size) + " bytes; a save has at most " +
-                   std::to_string(maxBytes) + ")";
-        return false;
-    }
-#ifdef _WIN32
-    std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYNO);
-#else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-#endif
-    if (!file) {
-        *problem = std::strerror(errno);
-        return false;
-    }
-    bytes->clear();
-    char buffer[65536];
-    size_t got;
-    // The file may grow while it is read: never past the limit.
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes->size() <= maxBytes)
-        bytes->append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed || bytes->size() > maxBytes) {
-        *problem = failed ? "cannot be read" : "too large to be a save";
-        return false;
-    }
-    return true;
 }

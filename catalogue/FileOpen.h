@@ -4,7 +4,6 @@
 // folder; these go through the wide names there. The companion's texts are
 // UTF-8 on every platform.
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,8 +25,3 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 // `problem` on failure; the new file is then removed.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes, std::string* problem);
 
-// Reads the file at `path` without writing, locking or touching it: opened
-// for reading only, sharing reading and writing with whoever else has it
-// open (a game keeps its saves open). A file larger than `maxBytes` is
-// refused without being read. False with the reason in `problem`.
-bool ReadFileShared(const std::filesystem::path& path, uint64_t maxBytes, std::string* bytes, std::string* problem);

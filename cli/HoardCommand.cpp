@@ -4,6 +4,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/HoardText.h"
+#include "planner/HoardFile.h"
 #include "cli/Output.h"
 #include "cli/SaveFiles.h"
 #include "cli/StandardOutput.h"
@@ -71,7 +72,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
 {
     const RuneHoard total = TotalRunes(files);
     if (format == "have") {
-        WriteOut(HaveText(total) + "\n");
+        WriteOut(FormatRuneHoard(total) + "\n");
         return;
     }
     if (format == "json") {
@@ -94,7 +95,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
     }
     WriteOut(FormatTable({"File", "Place", "Kind", "Item", "Count", "Name"}, rows));
     WriteOut("\n" + ReadSummary(files) + "\n");
-    const std::string have = HaveText(total);
+    const std::string have = FormatRuneHoard(total);
     if (!have.empty())
         WriteOut("In all: " + have + "\n");
 }

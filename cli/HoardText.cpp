@@ -1,6 +1,5 @@
 #include "cli/HoardText.h"
 
-#include "catalogue/LetterCase.h"
 
 RuneHoard TotalRunes(const std::vector<SaveFileHoard>& files)
 {
@@ -30,15 +29,6 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files)
     return count;
 }
 
-std::string HaveText(const RuneHoard& hoard)
-{
-    std::string text;
-    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
-        if (hoard[rune] > 0)
-            text += (text.empty() ? "" : ",") + LowerCase(RUNE_TABLE[rune].fileToken) + ":" + std::to_string(hoard[rune]);
-    }
-    return text;
-}
 
 std::string BaseItemText(const OwnedBase& base)
 {

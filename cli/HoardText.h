@@ -12,9 +12,6 @@ RuneHoard TotalRunes(const std::vector<SaveFileHoard>& files);
 int64_t RuneCount(const RuneHoard& hoard);
 size_t BaseCount(const std::vector<SaveFileHoard>& files);
 
-// The hoard in --have's own form, "el:3,ber:1", runes in order; "" for none.
-std::string HaveText(const RuneHoard& hoard);
-
 // A base as TSV names it: its code and sockets, then "superior" and
 // "ethereal" where they apply ("crs 4 superior").
 std::string BaseItemText(const OwnedBase& base);

@@ -1,7 +1,10 @@
 #include "cli/SaveFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "catalogue/FileOpen.h"
@@ -45,6 +48,64 @@ std::string DefaultSavesFolder()
 }
 
 namespace {
+
+// Reads the file at `path` without writing, locking or touching it: opened
+// for reading only, sharing reading, writing and deleting with whoever else
+// has it open (the game keeps its saves open and replaces them). A file
+// larger than `maxBytes` is refused without being read.
+bool ReadFileShared(const std::filesystem::path& path, uint64_t maxBytes, std::string* bytes, std::string* problem)
+{
+    std::error_code error;
+    const uint64_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        *problem = std::filesystem::exists(path, error) ? "cannot be read" : "no such file or folder";
+        return false;
+    }
+    if (size > maxBytes) {
+        *problem = "too large to be a save (" + std::to_string(size) + " bytes; a save has at most " +
+                   std::to_string(maxBytes) + ")";
+        return false;
+    }
+    bytes->clear();
+    char buffer[65536];
+#ifdef _WIN32
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        *problem = "cannot be opened (Windows error " + std::to_string(::GetLastError()) + ")";
+        return false;
+    }
+    DWORD got = 0;
+    bool failed = false;
+    // The file may grow while it is read: never past the limit.
+    while (bytes->size() <= maxBytes) {
+        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            failed = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        bytes->append(buffer, got);
+    }
+    ::CloseHandle(file);
+#else
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    size_t got;
+    while (bytes->size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+#endif
+    if (failed || bytes->size() > maxBytes) {
+        *problem = failed ? "cannot be read" : "too large to be a save";
+        return false;
+    }
+    return true;
+}
 
 bool IsSaveName(const std::filesystem::path& path)
 {

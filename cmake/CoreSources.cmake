@@ -21,6 +21,8 @@ set(TOLVANE_PLANNER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRecipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/RuneHoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/Planner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/PlanTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/HoardFile.cpp
 )
 set(TOLVANE_SAVES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveFacts.cpp

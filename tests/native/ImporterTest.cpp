@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/BasesFormat.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -84,6 +86,7 @@ void Edit(std::string& bytes, const std::string& from, const std::string& to)
 struct Written {
     bool ok = false;
     std::string bytes;
+    std::string bases;
     ImportReport report;
     bool Says(const std::string& text) const
     {
@@ -103,6 +106,7 @@ Written WriteFrom(const std::map<std::string, std::string>& tables, const String
     written.ok = ParseGameData(tables, data, written.report) &&
                  WriteCatalogue(data, strings, {}, "tables", &files, written.report);
     written.bytes = files.catalogue;
+    written.bases = files.bases;
     return written;
 }
 
@@ -264,6 +268,28 @@ TEST(ImportErrors, NameTheFileLineAndColumn)
         EXPECT_TRUE(written.Says(c.says)) << c.says;
         EXPECT_TRUE(written.bytes.empty());
     }
+}
+
+// A mod's base whose item type lies under no category: the importer never
+// writes a record its own reader refuses; the base is left out, named.
+TEST(ImportErrors, ABaseOfNoCategoryIsLeftOutOfTheBasesFile)
+{
+    std::map<std::string, std::string> tables = SourceTables();
+    std::string& types = tables["itemtypes"];
+    const size_t sword = types.find("\nSword\tswor\tblde\t") + 1;
+    std::string odd = types.substr(sword, types.find('\n', sword) + 1 - sword);
+    Edit(odd, "Sword\tswor\tblde\t", "Odd Blade\todd\tmele\t");
+    types += odd;
+    Edit(tables["weapons"], "Crystal Sword\tswor\t", "Crystal Sword\todd\t");
+    const Written written = WriteFrom(tables);
+    ASSERT_TRUE(written.ok);
+    EXPECT_TRUE(written.Says("column type: base item 'Crystal Sword' (crs, type 'odd') lies under no category: it "
+                             "is left out of the bases file"));
+    const BasesFile bases = ParseBasesFile(written.bases);
+    EXPECT_TRUE(bases.problems.empty()) << bases.problems.at(0);
+    EXPECT_GT(bases.records.size(), 1000u);
+    for (const BaseRecord& record : bases.records)
+        EXPECT_NE(record.code, "crs") << record.word;
 }
 
 TEST(ImportErrors, AnUnknownPropertyIsAGenericLineAndAWarning)

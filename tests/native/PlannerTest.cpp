@@ -9,6 +9,8 @@
 
 #include "TestSupport.h"
 #include "planner/CubeRecipes.h"
+#include "planner/HoardFile.h"
+#include "planner/PlanTable.h"
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
 
@@ -307,4 +309,71 @@ TEST(Planner, RandomHoardsPlansCoverTheWordAndNoUseIsSpare)
     // Both outcomes were met often enough to mean something.
     EXPECT_GT(plans, 100);
     EXPECT_GT(refusals, 100);
+}
+
+// The planner window's table: texts per column, sorting by any column
+// either way with the planner's order kept among equals, the count line.
+TEST(PlanTable, ColumnsSortingAndCountLine)
+{
+    const LoadResult loaded = LoadBytes("25;4;TAL;THUL;ORT;AMN;8204;Spirit;+2 to All Skills\r\n"
+                                        "13;2;NEF;TIR;12;Nadir;x\r\n"
+                                        "65;3;JAH;ITH;BER;2;Enigma;x\r\n"
+                                        "27;4;RAL;TIR;TAL;SOL;1024;Insight;x\r\n");
+    const RuneWordCatalogue& catalogue = *loaded.catalogue;
+    RuneHoard hoard{};
+    hoard[Rune("TAL")] = 1;
+    hoard[Rune("THUL")] = 4;
+    hoard[Rune("ORT")] = 1;
+    hoard[Rune("NEF")] = 1;
+    hoard[Rune("TIR")] = 1;
+    const std::vector<PlanRow> plan = PlanWords(catalogue, hoard, PlanFilter{}, true);
+    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(PlanCountLine(plan), "1 ready, 1 with the cube, 2 more");
+    auto words = [&rows]() {
+        std::string text;
+        for (const PlanTableRow& row : rows)
+            text += row.cells[PLAN_WORD] + "|";
+        return text;
+    };
+    EXPECT_EQ(words(), "Nadir|Spirit|Insight|Enigma|");
+    const PlanTableRow& spirit = rows[1];
+    EXPECT_EQ(spirit.cells[PLAN_STATUS], "Cube");
+    EXPECT_EQ(spirit.cells[PLAN_RUNES], "Tal Thul Ort Amn");
+    EXPECT_EQ(spirit.cells[PLAN_WANTED], "3 Thul + Chipped Topaz -> Amn");
+    EXPECT_EQ(rows[2].cells[PLAN_STATUS], "Missing 2");
+    EXPECT_EQ(rows[2].cells[PLAN_WANTED], "Ral Sol");
+    EXPECT_EQ(rows[3].cells[PLAN_STATUS], "Missing 3");
+
+    const struct { PlanColumn column; bool ascending; const char* order; } sorts[] = {
+        {PLAN_LEVEL, true, "Nadir|Spirit|Insight|Enigma|"},  {PLAN_LEVEL, false, "Enigma|Insight|Spirit|Nadir|"},
+        {PLAN_WORD, true, "Enigma|Insight|Nadir|Spirit|"},   {PLAN_WORD, false, "Spirit|Nadir|Insight|Enigma|"},
+        {PLAN_SOCKETS, true, "Nadir|Enigma|Spirit|Insight|"}, {PLAN_SOCKETS, false, "Spirit|Insight|Enigma|Nadir|"},
+        {PLAN_STATUS, false, "Enigma|Insight|Spirit|Nadir|"}, {PLAN_STATUS, true, "Nadir|Spirit|Insight|Enigma|"},
+        {PLAN_RUNES, true, "Enigma|Nadir|Insight|Spirit|"},  {PLAN_WANTED, true, "Nadir|Spirit|Enigma|Insight|"},
+    };
+    for (const auto& sort : sorts) {
+        SortPlanTable(rows, sort.column, sort.ascending);
+        EXPECT_EQ(words(), sort.order) << sort.column << (sort.ascending ? " up" : " down");
+    }
+}
+
+TEST(HoardFile, RoundTripAndTheLineAtFault)
+{
+    RuneHoard hoard{};
+    hoard[Rune("EL")] = 3;
+    hoard[Rune("BER")] = 1;
+    hoard[Rune("ZOD")] = 999;
+    const std::string text = HoardFileText(hoard);
+    EXPECT_EQ(text, "# Tolvane hoard: the runes you own, as tolvane-cli plan --have takes them\r\nel:3,ber:1,zod:999\r\n");
+    RuneHoard read{};
+    std::string problem;
+    ASSERT_TRUE(ParseHoardFile(text, &read, &problem)) << problem;
+    EXPECT_EQ(read, hoard);
+    ASSERT_TRUE(ParseHoardFile("# mine\nel:1\n\n  ber:2, jah\n", &read, &problem));
+    EXPECT_EQ(read[Rune("EL")] + read[Rune("BER")] + read[Rune("JAH")], 4);
+    EXPECT_FALSE(ParseHoardFile("el:1\n# fine\nber:x\n", &read, &problem));
+    EXPECT_EQ(problem, "line 3: bad count in 'ber:x': give a whole number from 1 to 999999");
+    EXPECT_EQ(read, RuneHoard{}) << "nothing of a bad file is kept";
+    EXPECT_EQ(FormatRuneHoard(RuneHoard{}), "");
 }

@@ -1,0 +1,119 @@
+#include "planner/PlanTable.h"
+
+#include <algorithm>
+
+#include "catalogue/LetterCase.h"
+#include "catalogue/Windows1252.h"
+#include "planner/CubeRecipes.h"
+
+namespace {
+
+std::string Caption(const std::string& token)
+{
+    const int rune = FindRuneByToken(UpperCase(token).c_str());
+    return rune >= 0 ? RUNE_TABLE[rune].caption : token;
+}
+
+// Where a row's status stands: ready, cube (fewest uses first), then by
+// how many runes are missing.
+long long StatusRank(const PlanTableRow& row)
+{
+    switch (row.status) {
+    case PlanStatus::Ready: return 0;
+    case PlanStatus::Cube: return 1;
+    case PlanStatus::Missing: break;
+    }
+    return 1 + row.missing;
+}
+
+int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
+{
+    auto order = [](long long x, long long y) { return x < y ? -1 : x > y ? 1 : 0; };
+    switch (column) {
+    case PLAN_STATUS: return order(StatusRank(a), StatusRank(b));
+    case PLAN_LEVEL: return order(a.level, b.level);
+    case PLAN_SOCKETS: return order(a.sockets, b.sockets);
+    default: break;
+    }
+    const std::string x = LowerCase(a.cells[column]), y = LowerCase(b.cells[column]);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+}  // namespace
+
+std::string PlanStatusText(const PlanRow& row)
+{
+    switch (row.status) {
+    case PlanStatus::Ready: return "Ready";
+    case PlanStatus::Cube: return "Cube";
+    case PlanStatus::Missing: break;
+    }
+    return "Missing " + std::to_string(row.missing.size());
+}
+
+std::string WantedText(const PlanRow& row)
+{
+    std::string text;
+    if (row.status == PlanStatus::Cube) {
+        for (const PlanUpgrade& upgrade : row.upgrades) {
+            const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
+            std::string step = std::to_string(upgrade.times * recipe.count) + " " + RUNE_TABLE[upgrade.fromRune].caption;
+            if (recipe.gem)
+                step += " + " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) + recipe.gem;
+            step += " -> " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) +
+                    RUNE_TABLE[upgrade.fromRune + 1].caption;
+            text += (text.empty() ? "" : ", ") + step;
+        }
+        return text;
+    }
+    for (int position : row.missing)
+        text += (text.empty() ? "" : " ") + Caption(row.tokens[position]);
+    return text;
+}
+
+std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan)
+{
+    std::vector<PlanTableRow> rows;
+    rows.reserve(plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const PlanRow& row = plan[i];
+        const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
+        PlanTableRow table;
+        table.entryIndex = row.entryIndex;
+        table.planOrder = static_cast<int>(i);
+        table.status = row.status;
+        table.level = entry.level;
+        table.sockets = static_cast<int>(row.tokens.size());
+        table.missing = static_cast<int>(row.missing.size());
+        table.cells[PLAN_STATUS] = PlanStatusText(row);
+        table.cells[PLAN_WORD] = Utf8FromWindows1252(entry.name);
+        table.cells[PLAN_LEVEL] = std::to_string(entry.level);
+        for (const std::string& token : row.tokens)
+            table.cells[PLAN_RUNES] += (table.cells[PLAN_RUNES].empty() ? "" : " ") + Caption(token);
+        table.cells[PLAN_SOCKETS] = std::to_string(table.sockets);
+        table.cells[PLAN_WANTED] = WantedText(row);
+        rows.push_back(std::move(table));
+    }
+    return rows;
+}
+
+void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending)
+{
+    std::stable_sort(rows.begin(), rows.end(), [&](const PlanTableRow& a, const PlanTableRow& b) {
+        const int compared = Compare(a, b, column);
+        if (compared != 0)
+            return ascending ? compared < 0 : compared > 0;
+        return a.planOrder < b.planOrder;
+    });
+}
+
+std::string PlanCountLine(const std::vector<PlanRow>& plan)
+{
+    size_t ready = 0, cube = 0;
+    for (const PlanRow& row : plan) {
+        ready += row.status == PlanStatus::Ready;
+        cube += row.status == PlanStatus::Cube;
+    }
+    return std::to_string(ready) + " ready, " + std::to_string(cube) + " with the cube, " +
+           std::to_string(plan.size() - ready - cube) + " more";
+}

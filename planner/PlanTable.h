@@ -1,0 +1,41 @@
+#pragma once
+// The planner's results as a table for people: one row per word with the
+// texts of its columns (status, word, level, runes, sockets, what is missing
+// or the cube's steps), sortable by any column either way, and the count
+// line under it.
+
+#include <string>
+#include <vector>
+
+#include "catalogue/RuneWordCatalogue.h"
+#include "planner/Planner.h"
+
+enum PlanColumn { PLAN_STATUS, PLAN_WORD, PLAN_LEVEL, PLAN_RUNES, PLAN_SOCKETS, PLAN_WANTED, PLAN_COLUMN_COUNT };
+
+struct PlanTableRow {
+    int entryIndex = 0;  // position in the catalogue
+    int planOrder = 0;   // position in the planner's own order
+    PlanStatus status = PlanStatus::Missing;
+    int level = 0;
+    int sockets = 0;
+    int missing = 0;
+    std::string cells[PLAN_COLUMN_COUNT];  // UTF-8
+};
+
+// "Ready", "Cube", or "Missing 2".
+std::string PlanStatusText(const PlanRow& row);
+
+// "Jah Ber" for what a word lacks; for a cube row its steps, lowest rune
+// first: "3 Thul + Chipped Topaz -> Amn".
+std::string WantedText(const PlanRow& row);
+
+// The rows in the planner's order.
+std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan);
+
+// Sorts by `column`, up or down. Equal rows keep the planner's order; the
+// status sorts ready, cube, then by how many runes are missing; numbers as
+// numbers, texts in any letter case.
+void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending);
+
+// "12 ready, 5 with the cube, 82 more".
+std::string PlanCountLine(const std::vector<PlanRow>& plan);
