@@ -87,21 +87,29 @@ std::filesystem::path DefaultDataPath(const char* fileName)
     return fileName;
 }
 
-
-bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord)
+bool LoadDataFile(const std::string& path, const char* fileName, const char* what,
+                  const std::function<std::vector<std::string>(const std::string& bytes)>& parse)
 {
-    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(BASES_FILE_NAME) : PathFromUtf8(path);
+    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(fileName) : PathFromUtf8(path);
     const std::string shown = Utf8FromPath(chosen);
     std::string bytes;
     if (!ReadWholeFile(chosen, &bytes)) {
-        std::fprintf(stderr, "tolvane-cli: the bases file %s cannot be opened\n", shown.c_str());
+        std::fprintf(stderr, "tolvane-cli: the %s %s cannot be opened\n", what, shown.c_str());
         return false;
     }
-    *bases = ParseBasesFile(bytes, onlyWord);
     // A damaged file is not half read: its answers could be wrong.
-    for (const std::string& problem : bases->problems)
+    const std::vector<std::string> problems = parse(bytes);
+    for (const std::string& problem : problems)
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
-    return bases->problems.empty();
+    return problems.empty();
+}
+
+bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord)
+{
+    return LoadDataFile(path, BASES_FILE_NAME, "bases file", [&](const std::string& bytes) {
+        *bases = ParseBasesFile(bytes, onlyWord);
+        return bases->problems;
+    });
 }
 
 namespace {

@@ -20,17 +20,10 @@
 
 bool LoadCommandFacts(const std::string& path, SaveFacts* facts)
 {
-    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(SAVE_FACTS_FILE_NAME) : PathFromUtf8(path);
-    const std::string shown = Utf8FromPath(chosen);
-    std::string bytes;
-    if (!ReadWholeFile(chosen, &bytes)) {
-        std::fprintf(stderr, "tolvane-cli: the save facts file %s cannot be opened\n", shown.c_str());
-        return false;
-    }
-    *facts = ParseSaveFacts(bytes);
-    for (const std::string& problem : facts->problems)
-        std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
-    return facts->problems.empty();
+    return LoadDataFile(path, SAVE_FACTS_FILE_NAME, "save facts file", [&](const std::string& bytes) {
+        *facts = ParseSaveFacts(bytes);
+        return facts->problems;
+    });
 }
 
 std::string DefaultSavesFolder()
