@@ -65,6 +65,7 @@ struct HoardOptions {
 
 struct FactsOptions {
     std::vector<std::string> sources;
+    std::vector<std::string> stringFiles;
 };
 
 struct ImportOptions {

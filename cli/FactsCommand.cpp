@@ -62,14 +62,20 @@ CLI::App* AddFactsCommand(CLI::App& app, FactsOptions& options)
                      "VERSIONS=FOLDER: the save versions a folder of tables reads (96,97,98=lod 99=d2r-2.6 105=d2r-3.1)")
         ->required()
         ->check(SourceValidator());
+    command->add_option("--strings", options.stringFiles,
+                        "a string file for every folder, after its own (the names the game shows for LoD's tables); "
+                        "may be given again");
     return command;
 }
 
 int RunFactsCommand(const FactsOptions& options)
 {
     std::vector<FactsSource> sources;
-    for (const std::string& text : options.sources)
+    for (const std::string& text : options.sources) {
         sources.push_back(SourceOf(text));
+        for (const std::string& file : options.stringFiles)
+            sources.back().stringFiles.push_back(PathFromUtf8(file));
+    }
     ImportReport report;
     std::string text;
     const bool written = WriteSaveFacts(sources, &text, report);

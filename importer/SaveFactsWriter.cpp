@@ -111,7 +111,7 @@ bool AddSection(const FactsSource& source, std::string* text, ImportReport& repo
     if (!LoadGameData(source.folder, data, report))
         return false;
     StringTable strings;
-    bool sound = LoadFolderStrings(source.folder, {}, &strings, report);
+    bool sound = LoadFolderStrings(source.folder, source.stringFiles, &strings, report);
     GameTable tables[4];
     const char* names[] = {"weapons", "armor", "misc", "itemstatcost"};
     for (int i = 0; i < 4; ++i)

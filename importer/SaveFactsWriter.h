@@ -13,6 +13,9 @@
 struct FactsSource {
     std::vector<int> versions;     // the save versions these tables read (96, 97, 98)
     std::filesystem::path folder;  // the tables, with their string files
+    // Further string files, after the folder's own: the names the game
+    // shows today for tables that carry only internal ones (LoD's).
+    std::vector<std::filesystem::path> stringFiles;
 };
 
 // The whole facts file for `sources`, in order; false, told, when a table or

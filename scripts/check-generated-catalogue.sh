@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 written="$(mktemp)" bases="$(mktemp)" facts="$(mktemp)"
 trap 'rm -f "$written" "$bases" "$facts"' EXIT
 # The tables each save version's items are read with (LoD 1.13c for 96-98).
-FACTS_SOURCES=(96,97,98=tests/fixtures/game-tables/lod-1.13c 99=tests/fixtures/game-tables/d2r-2.6 105=data/source)
+# Every version's items named as the game shows them today.
+FACTS_SOURCES=(96,97,98=tests/fixtures/game-tables/lod-1.13c 99=tests/fixtures/game-tables/d2r-2.6 105=data/source
+               --strings data/source/item-names.json)
 "$@" import data/source --bases "$bases" >"$written" || { echo "the import failed"; exit 1; }
 status=0
 if ! cmp -s "$written" data/d2items.dat; then
