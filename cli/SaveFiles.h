@@ -1,8 +1,6 @@
 #pragma once
-// The companion's side of save files: the facts file, the files a path
-// names (a save, or the saves in a folder), the game's own saves folder on
-// Windows, and reading each file as the player's most precious data:
-// read-only, shared with the game, size-checked first.
+// The companion's side of save files: the facts file, and the saves a
+// command reads with what it tells on standard error.
 
 #include <string>
 #include <vector>
@@ -14,15 +12,6 @@
 // program, when empty), telling each problem once on standard error; false
 // when it cannot be opened or is damaged.
 bool LoadCommandFacts(const std::string& path, SaveFacts* facts);
-
-// The game's saves folder: %USERPROFILE%\Saved Games\Diablo II Resurrected
-// on Windows (where Windows keeps "Saved Games"); empty elsewhere.
-std::string DefaultSavesFolder();
-
-// Reads the saves that `paths` name: each file as it is, each folder's
-// .d2s and .d2i files (not its subfolders) in name order. A path that is
-// neither is a file with a problem.
-std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts);
 
 // What hoard and plan --saves read: the facts (`factsFile`, or the shipped
 // one), then the saves `paths` name (the game's saves folder on Windows when

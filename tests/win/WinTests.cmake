@@ -27,6 +27,20 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME ui_soak COMMAND ui_tests --gtest_filter=Soak.*)
 endif()
 
+# The planner window's tests, on its real controls.
+add_executable(planner_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PlannerTestMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlannerWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../native/TestSupport.cpp
+  ${CMAKE_SOURCE_DIR}/planwin/TolvanePlanner.rc
+)
+target_include_directories(planner_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../native)
+target_link_libraries(planner_tests PRIVATE tolvane_planwin ${GTEST_TARGET})
+target_compile_definitions(planner_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}" TOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+if(TOLVANE_RUN_TESTS)
+  add_test(NAME planner_tests COMMAND planner_tests --gtest_brief=1)
+endif()
+
 # A full session of the real program, checked for anything written.
 add_executable(session_driver ${CMAKE_CURRENT_LIST_DIR}/SessionDriver.cpp)
 target_include_directories(session_driver PRIVATE ${CMAKE_SOURCE_DIR})

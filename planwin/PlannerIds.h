@@ -1,0 +1,31 @@
+#pragma once
+// The planner window's control ids, for the window and its tests.
+
+constexpr int IDC_PLAN_RUNE_EDIT = 1000;    // + rune index, 33 edits
+constexpr int IDC_PLAN_RUNE_SPIN = 1100;    // + rune index, their up-down controls
+constexpr int IDC_PLAN_RUNE_LABEL = 1200;   // + rune index
+constexpr int IDC_PLAN_CATEGORY = 1300;     // + category index, 15 tick boxes
+constexpr int IDC_PLAN_OWNED = 1400;
+constexpr int IDC_PLAN_CLEAR = 1401;
+constexpr int IDC_PLAN_MIN_LEVEL = 1402;
+constexpr int IDC_PLAN_MIN_SPIN = 1403;
+constexpr int IDC_PLAN_MAX_LEVEL = 1404;
+constexpr int IDC_PLAN_MAX_SPIN = 1405;
+constexpr int IDC_PLAN_SOCKETS = 1406;
+constexpr int IDC_PLAN_TEXT = 1407;
+constexpr int IDC_PLAN_CUBE = 1408;
+constexpr int IDC_PLAN_RESULTS = 1409;
+constexpr int IDC_PLAN_COUNT = 1410;
+constexpr int IDC_PLAN_DETAILS = 1411;
+constexpr int IDC_PLAN_BASES = 1412;
+constexpr int IDC_PLAN_LEVEL_LABEL = 1413;
+constexpr int IDC_PLAN_TO_LABEL = 1414;
+constexpr int IDC_PLAN_SOCKETS_LABEL = 1415;
+constexpr int IDC_PLAN_TEXT_LABEL = 1416;
+constexpr int IDC_PLAN_RUNES_GROUP = 1417;
+constexpr int IDC_PLAN_FILTERS_GROUP = 1418;
+constexpr int IDC_PLAN_READ_SAVES = 1419;
+constexpr int IDC_PLAN_READ_FOLDER = 1420;
+constexpr int IDC_PLAN_OPEN_HOARD = 1421;
+constexpr int IDC_PLAN_SAVE_HOARD = 1422;
+constexpr int IDC_PLAN_STATUS = 1423;

@@ -1,0 +1,678 @@
+#include "planwin/PlannerWindow.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/RuneTables.h"
+#include "catalogue/Windows1252.h"
+#include "planner/HoardFile.h"
+#include "planwin/PlannerIds.h"
+#include "savefiles/SaveFiles.h"
+#include "search/ResultTexts.h"
+
+namespace {
+
+const wchar_t* const WINDOW_CLASS = L"TolvanePlanner";
+const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
+                                                        L"Missing, or the cube's steps"};
+const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
+const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
+const int BASE_WIDTHS[] = {11, 7, 6, 5, 3, 3, 3};
+constexpr int RUNES_PER_ROW = 9;
+constexpr int MOST_COUNT = 999;
+
+int Number(HWND edit, int fallback)
+{
+    wchar_t text[16] = L"";
+    ::GetWindowTextW(edit, text, 16);
+    wchar_t* end = nullptr;
+    const long value = std::wcstol(text, &end, 10);
+    return end == text ? fallback : static_cast<int>(value);
+}
+
+const wchar_t* const HOARD_FILTER = L"Hoard files (*.txt)\0*.txt\0All files\0*.*\0";
+
+bool IsSavePath(const std::wstring& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::path(path), error))
+        return true;
+    const std::wstring extension = std::filesystem::path(path).extension().wstring();
+    return _wcsicmp(extension.c_str(), L".d2s") == 0 || _wcsicmp(extension.c_str(), L".d2i") == 0;
+}
+
+std::string Utf8(const std::wstring& wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string text(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &text[0], size, nullptr, nullptr);
+    return text;
+}
+
+void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit)
+{
+    for (int i = 0; i < count; ++i) {
+        LVCOLUMNW column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = const_cast<wchar_t*>(names[i]);
+        column.cx = widths[i] * unit;
+        column.iSubItem = i;
+        ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void SetCell(HWND list, int row, int column, const std::wstring& text)
+{
+    LVITEMW item = {};
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
+{
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = const_cast<wchar_t*>(first.c_str());
+    item.lParam = data;
+    return static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+PlannerMessageBox g_messageBox = ::MessageBoxW;
+
+}  // namespace
+
+PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler)
+{
+    const PlannerMessageBox previous = g_messageBox;
+    g_messageBox = handler ? handler : ::MessageBoxW;
+    return previous;
+}
+
+std::wstring Wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], size);
+    return wide;
+}
+
+std::wstring WideFrom1252(const char* text)
+{
+    return Wide(Utf8FromWindows1252(text));
+}
+
+PlannerWindow::~PlannerWindow()
+{
+    if (m_hwnd)
+        ::DestroyWindow(m_hwnd);
+    if (m_font)
+        ::DeleteObject(m_font);
+    if (m_keys)
+        ::DestroyAcceleratorTable(m_keys);
+}
+
+HWND PlannerWindow::Create(int showCommand)
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hIcon = ::LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = WINDOW_CLASS;
+    ::RegisterClassExW(&windowClass);  // a second window finds it registered
+
+    // The dialog's font at the screen's scale.
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    m_font = ::CreateFontW(-::MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
+    m_unit = ::MulDiv(13, dpi, 96);
+    ::CreateWindowExW(WS_EX_CONTROLPARENT, WINDOW_CLASS, L"Tolvane Planner", WS_OVERLAPPEDWINDOW,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 82 * m_unit, 52 * m_unit, nullptr, nullptr,
+                      windowClass.hInstance, this);
+    if (!m_hwnd)
+        return nullptr;
+    CreateControls();
+    LayOut();
+    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', IDC_PLAN_OPEN_HOARD}, {FCONTROL | FVIRTKEY, 'S', IDC_PLAN_SAVE_HOARD}};
+    m_keys = ::CreateAcceleratorTableW(keys, 2);
+    ::DragAcceptFiles(m_hwnd, TRUE);
+    m_building = false;
+    Refresh();
+    ::ShowWindow(m_hwnd, showCommand);
+    return m_hwnd;
+}
+
+LRESULT CALLBACK PlannerWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* window = reinterpret_cast<PlannerWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        window = static_cast<PlannerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        window->m_hwnd = hwnd;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
+    if (!window)
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    const LRESULT result = window->OnMessage(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        window->m_hwnd = nullptr;
+    }
+    return result;
+}
+
+LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        LayOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {82 * m_unit, 44 * m_unit};
+        return 0;
+    }
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        // Labels, tick boxes and group boxes on the window's face, as in a dialog.
+        ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+    case WM_NOTIFY:
+        return OnNotify(reinterpret_cast<NMHDR*>(lParam));
+    case WM_DROPFILES: {
+        auto drop = reinterpret_cast<HDROP>(wParam);
+        std::vector<std::wstring> paths;
+        const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+            path.resize(::DragQueryFileW(drop, i, &path[0], static_cast<UINT>(path.size())));
+            paths.push_back(path);
+        }
+        ::DragFinish(drop);
+        OpenPaths(paths);
+        return 0;
+    }
+    case WM_CLOSE:
+        ::DestroyWindow(m_hwnd);
+        return 0;
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
+}
+
+HWND PlannerWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle)
+{
+    HWND control = ::CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_hwnd,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    return control;
+}
+
+void PlannerWindow::CreateControls()
+{
+    // In tab order: runes, filters, results, details.
+    AddControl(WC_BUTTONW, L"&Runes you own", BS_GROUPBOX, IDC_PLAN_RUNES_GROUP);
+    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+        AddControl(WC_STATICW, Wide(RUNE_TABLE[rune].caption).c_str(), SS_RIGHT, IDC_PLAN_RUNE_LABEL + rune);
+        AddControl(WC_EDITW, L"0", WS_TABSTOP | ES_NUMBER | ES_RIGHT | (rune == 0 ? WS_GROUP : 0),
+                   IDC_PLAN_RUNE_EDIT + rune, WS_EX_CLIENTEDGE);
+        HWND spin = AddControl(UPDOWN_CLASSW, L"",
+                               UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                               IDC_PLAN_RUNE_SPIN + rune);
+        ::SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(IDC_PLAN_RUNE_EDIT + rune)), 0);
+        ::SendMessageW(spin, UDM_SETRANGE32, 0, MOST_COUNT);
+        ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + rune), EM_LIMITTEXT, 3, 0);
+    }
+    AddControl(WC_STATICW, L"", 0, IDC_PLAN_OWNED);
+    AddControl(WC_BUTTONW, L"&Clear", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, IDC_PLAN_CLEAR);
+    AddControl(WC_BUTTONW, L"Read your &saves", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_SAVES);
+    AddControl(WC_BUTTONW, L"Read a &folder...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_FOLDER);
+    AddControl(WC_BUTTONW, L"&Open hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_OPEN_HOARD);
+    AddControl(WC_BUTTONW, L"Save &hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_SAVE_HOARD);
+    AddControl(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IDC_PLAN_STATUS);
+
+    AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
+        HWND box = AddControl(WC_BUTTONW, Wide(ITEM_TYPE_TABLE[type].textName).c_str(),
+                              WS_TABSTOP | BS_AUTOCHECKBOX | (type == 0 ? WS_GROUP : 0), IDC_PLAN_CATEGORY + type);
+        ::SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    AddControl(WC_STATICW, L"Le&vel", SS_RIGHT, IDC_PLAN_LEVEL_LABEL);
+    const struct { int edit, spin, value; } levels[] = {{IDC_PLAN_MIN_LEVEL, IDC_PLAN_MIN_SPIN, LOWEST_LEVEL},
+                                                         {IDC_PLAN_MAX_LEVEL, IDC_PLAN_MAX_SPIN, HIGHEST_LEVEL}};
+    for (const auto& [edit, spin, value] : levels) {
+        if (edit == IDC_PLAN_MAX_LEVEL)
+            AddControl(WC_STATICW, L"to", SS_CENTER, IDC_PLAN_TO_LABEL);
+        AddControl(WC_EDITW, std::to_wstring(value).c_str(), WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_RIGHT, edit,
+                   WS_EX_CLIENTEDGE);
+        HWND updown = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS, spin);
+        ::SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(edit)), 0);
+        ::SendMessageW(updown, UDM_SETRANGE32, LOWEST_LEVEL, HIGHEST_LEVEL);
+        ::SendMessageW(Item(edit), EM_LIMITTEXT, 2, 0);
+    }
+    AddControl(WC_STATICW, L"S&ockets", SS_RIGHT, IDC_PLAN_SOCKETS_LABEL);
+    HWND sockets = AddControl(WC_COMBOBOXW, L"", WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL, IDC_PLAN_SOCKETS);
+    for (const wchar_t* choice : {L"Any", L"2", L"3", L"4", L"5", L"6"})
+        ::SendMessageW(sockets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+    ::SendMessageW(sockets, CB_SETCURSEL, 0, 0);
+    AddControl(WC_STATICW, L"&Text", SS_RIGHT, IDC_PLAN_TEXT_LABEL);
+    AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_TEXT, WS_EX_CLIENTEDGE);
+    AddControl(WC_BUTTONW, L"Use the Horadric C&ube", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, IDC_PLAN_CUBE);
+
+    HWND results = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                              IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE);
+    ::SendMessageW(results, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    AddColumns(results, COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
+    AddControl(WC_STATICW, L"", 0, IDC_PLAN_COUNT);
+    AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, IDC_PLAN_DETAILS,
+               WS_EX_CLIENTEDGE);
+    HWND bases = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER,
+                            IDC_PLAN_BASES, WS_EX_CLIENTEDGE);
+    ::SendMessageW(bases, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    AddColumns(bases, BASE_COLUMNS, BASE_WIDTHS, 7, m_unit);
+    ShowSortArrow();
+}
+
+void PlannerWindow::LayOut()
+{
+    if (!Item(IDC_PLAN_RESULTS))
+        return;
+    RECT client = {};
+    ::GetClientRect(m_hwnd, &client);
+    const int u = m_unit, margin = u / 2 + 2, line = u * 3 / 2 + 4, edit = u + 8;
+    auto place = [this](int id, int x, int y, int width, int height) {
+        ::MoveWindow(Item(id), x, y, width, height, FALSE);
+    };
+    // Runes: nine to a row, as the game's rune tab.
+    const int cell = u * 27 / 4, label = u * 3, box = u * 13 / 4;
+    const int runesHeight = 4 * line + u + margin;
+    place(IDC_PLAN_RUNES_GROUP, margin, margin, RUNES_PER_ROW * cell + 2 * margin, runesHeight);
+    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+        const int x = 2 * margin + (rune % RUNES_PER_ROW) * cell, y = margin + u + (rune / RUNES_PER_ROW) * line;
+        place(IDC_PLAN_RUNE_LABEL + rune, x, y + 4, label - 4, u + 2);
+        place(IDC_PLAN_RUNE_EDIT + rune, x + label, y, box, edit);
+        ::SendMessageW(Item(IDC_PLAN_RUNE_SPIN + rune), UDM_SETBUDDY,
+                       reinterpret_cast<WPARAM>(Item(IDC_PLAN_RUNE_EDIT + rune)), 0);
+    }
+    const int besideRunes = RUNES_PER_ROW * cell + 4 * margin;
+    const int buttonWidth = 17 * u / 2, buttonsRight = besideRunes + buttonWidth + margin;
+    place(IDC_PLAN_OWNED, besideRunes, margin + u, buttonWidth, u + 4);
+    place(IDC_PLAN_CLEAR, buttonsRight, margin + u - 4, buttonWidth, edit + 2);
+    place(IDC_PLAN_READ_SAVES, besideRunes, margin + u + line, buttonWidth, edit + 2);
+    place(IDC_PLAN_READ_FOLDER, buttonsRight, margin + u + line, buttonWidth, edit + 2);
+    place(IDC_PLAN_OPEN_HOARD, besideRunes, margin + u + 2 * line, buttonWidth, edit + 2);
+    place(IDC_PLAN_SAVE_HOARD, buttonsRight, margin + u + 2 * line, buttonWidth, edit + 2);
+    place(IDC_PLAN_STATUS, besideRunes, margin + u + 3 * line, std::max(u, int(client.right) - besideRunes - margin),
+          2 * u + 4);
+
+    // Filters: the categories in three rows of five, then the rest.
+    const int filtersTop = margin + runesHeight + margin / 2, column = 10 * u;
+    const int filtersHeight = 4 * line + u + margin;
+    place(IDC_PLAN_FILTERS_GROUP, margin, filtersTop, std::max(5 * column + 2 * margin, besideRunes + 12 * u),
+          filtersHeight);
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
+        place(IDC_PLAN_CATEGORY + type, 2 * margin + (type % 5) * column, filtersTop + u + (type / 5) * line,
+              column - u / 2, u + 6);
+    const int y = filtersTop + u + 3 * line;
+    int x = 2 * margin;
+    auto next = [&](int id, int width, int height, int dy = 0) {
+        place(id, x, y + dy, width, height);
+        x += width + u / 2;
+    };
+    next(IDC_PLAN_LEVEL_LABEL, 3 * u, u + 2, 4);
+    next(IDC_PLAN_MIN_LEVEL, 4 * u, edit);
+    next(IDC_PLAN_TO_LABEL, 2 * u, u + 2, 4);
+    next(IDC_PLAN_MAX_LEVEL, 4 * u, edit);
+    for (const auto& [spin, buddy] : {std::pair{IDC_PLAN_MIN_SPIN, IDC_PLAN_MIN_LEVEL}, std::pair{IDC_PLAN_MAX_SPIN, IDC_PLAN_MAX_LEVEL}})
+        ::SendMessageW(Item(spin), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(buddy)), 0);
+    next(IDC_PLAN_SOCKETS_LABEL, 4 * u, u + 2, 4);
+    next(IDC_PLAN_SOCKETS, 4 * u, 10 * u);
+    next(IDC_PLAN_TEXT_LABEL, 2 * u, u + 2, 4);
+    next(IDC_PLAN_TEXT, 10 * u, edit);
+    next(IDC_PLAN_CUBE, 12 * u, u + 6, 2);
+
+    // Results and details share what is left, growing with the window.
+    const int top = filtersTop + filtersHeight + margin / 2;
+    const int width = client.right - 2 * margin, height = client.bottom - top - margin;
+    const int resultsWidth = width * 3 / 5, detailsX = margin + resultsWidth + margin;
+    const int detailsWidth = client.right - detailsX - margin;
+    place(IDC_PLAN_RESULTS, margin, top, resultsWidth, std::max(u, height - line));
+    place(IDC_PLAN_COUNT, margin, top + std::max(u, height - line) + 4, resultsWidth, u + 4);
+    place(IDC_PLAN_DETAILS, detailsX, top, std::max(u, detailsWidth), std::max(u, height / 2));
+    place(IDC_PLAN_BASES, detailsX, top + height / 2 + margin / 2, std::max(u, detailsWidth),
+          std::max(u, height - height / 2 - margin / 2));
+    ::InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void PlannerWindow::OnCommand(int id, int code)
+{
+    if (m_building)
+        return;
+    switch (id) {
+    case IDC_PLAN_CLEAR:
+        m_model.hoard.fill(0);
+        ShowCounts();
+        return;
+    case IDC_PLAN_READ_SAVES: {
+        const std::string folder = DefaultSavesFolder();
+        ReadSaves({Wide(folder)});
+        return;
+    }
+    case IDC_PLAN_READ_FOLDER:
+        ChooseFolderAndRead();
+        return;
+    case IDC_PLAN_OPEN_HOARD:
+        ChooseAndOpenHoard();
+        return;
+    case IDC_PLAN_SAVE_HOARD:
+        ChooseAndSaveHoard();
+        return;
+    default:
+        break;
+    }
+    if (id == IDCANCEL) {
+        ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    const bool change = (code == EN_CHANGE && id != IDC_PLAN_DETAILS) || (code == BN_CLICKED && id != IDOK) ||
+                        code == CBN_SELCHANGE;
+    if (change)
+        Refresh();
+}
+
+LRESULT PlannerWindow::OnNotify(NMHDR* header)
+{
+    if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_COLUMNCLICK) {
+        SortBy(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+        return 0;
+    }
+    if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_ITEMCHANGED && !m_building) {
+        const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+            ShowDetails();
+    }
+    return 0;
+}
+
+void PlannerWindow::ReadControls()
+{
+    for (int rune = 0; rune < RUNE_COUNT; ++rune)
+        m_model.hoard[rune] = std::clamp(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), 0, MOST_COUNT);
+    PlanFilter& filter = m_model.filter;
+    filter.typeMask = 0;
+    for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
+        if (::SendMessageW(Item(IDC_PLAN_CATEGORY + type), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            filter.typeMask |= ITEM_TYPE_TABLE[type].bit;
+    }
+    filter.minLevel = std::clamp(Number(Item(IDC_PLAN_MIN_LEVEL), LOWEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL);
+    filter.maxLevel = std::clamp(Number(Item(IDC_PLAN_MAX_LEVEL), HIGHEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL);
+    const LRESULT sockets = ::SendMessageW(Item(IDC_PLAN_SOCKETS), CB_GETCURSEL, 0, 0);
+    filter.sockets = sockets > 0 ? static_cast<int>(sockets) + 1 : 0;
+    wchar_t text[256] = L"";
+    ::GetWindowTextW(Item(IDC_PLAN_TEXT), text, 256);
+    filter.textWords.clear();
+    std::string words = Utf8(text);
+    for (size_t start = 0; start < words.size();) {
+        const size_t blank = std::min(words.find(' ', start), words.size());
+        if (blank > start)
+            filter.textWords.push_back(Windows1252FromUtf8(words.substr(start, blank - start)));
+        start = blank + 1;
+    }
+    m_model.useCube = ::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void PlannerWindow::Refresh()
+{
+    if (m_building || !m_hwnd)
+        return;
+    ReadControls();
+    ::SetWindowTextW(Item(IDC_PLAN_OWNED), (std::to_wstring(m_model.RunesOwned()) + L" runes owned").c_str());
+    FillResults();
+}
+
+void PlannerWindow::FillResults()
+{
+    const int selected = SelectedEntry();
+    std::string countLine;
+    m_rows = m_model.Rows(m_sortColumn, m_ascending, &countLine);
+    HWND list = Item(IDC_PLAN_RESULTS);
+    m_building = true;
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    int keep = -1;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const PlanTableRow& row = m_rows[i];
+        const int at = AddRow(list, static_cast<int>(i), Wide(row.cells[0]), row.entryIndex);
+        for (int column = 1; column < PLAN_COLUMN_COUNT; ++column)
+            SetCell(list, at, column, Wide(row.cells[column]));
+        if (row.entryIndex == selected)
+            keep = at;
+    }
+    if (keep >= 0) {
+        LVITEMW state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(keep), reinterpret_cast<LPARAM>(&state));
+    }
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    m_building = false;
+    ::SetWindowTextW(Item(IDC_PLAN_COUNT), Wide(countLine).c_str());
+    ShowDetails();
+}
+
+int PlannerWindow::SelectedEntry() const
+{
+    HWND list = ::GetDlgItem(m_hwnd, IDC_PLAN_RESULTS);
+    const int row = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (row < 0)
+        return -1;
+    LVITEMW item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    ::SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return static_cast<int>(item.lParam);
+}
+
+void PlannerWindow::ShowDetails()
+{
+    HWND bases = Item(IDC_PLAN_BASES);
+    ::SendMessageW(bases, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(bases, LVM_DELETEALLITEMS, 0, 0);
+    const int entry = SelectedEntry();
+    if (entry < 0) {
+        ::SetWindowTextW(Item(IDC_PLAN_DETAILS), L"");
+        ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
+        return;
+    }
+    std::wstring text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
+    const std::vector<std::string> steps = m_model.CubePlanOf(entry);
+    if (!steps.empty()) {
+        text += L"\r\n\r\nWith the Horadric Cube:";
+        for (const std::string& step : steps)
+            text += L"\r\n" + Wide(step);
+    }
+    ::SetWindowTextW(Item(IDC_PLAN_DETAILS), text.c_str());
+    int row = 0;
+    for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
+        const BaseRecord& record = *line.record;
+        std::wstring name = Wide(record.base);
+        if (line.own)
+            name = L"\u2605 " + name + L" (yours: " + Wide(line.own->place) + L", " + Wide(line.own->file) + L")";
+        const int at = AddRow(bases, row++, name, 0);
+        const std::wstring cells[] = {Wide(KindCaption(KindOrder(record.kind))), Wide(record.tier),
+                                      std::to_wstring(record.itemLevel),
+                                      record.level ? std::to_wstring(record.level) : L"-",
+                                      record.strength ? std::to_wstring(record.strength) : L"-",
+                                      record.dexterity ? std::to_wstring(record.dexterity) : L"-"};
+        for (int column = 0; column < 6; ++column)
+            SetCell(bases, at, column + 1, cells[column]);
+    }
+    ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(bases, nullptr, TRUE);
+}
+
+void PlannerWindow::SortBy(int column)
+{
+    if (column < 0 || column >= PLAN_COLUMN_COUNT)
+        return;
+    m_ascending = column == m_sortColumn ? !m_ascending : true;
+    m_sortColumn = static_cast<PlanColumn>(column);
+    ShowSortArrow();
+    FillResults();
+}
+
+void PlannerWindow::ShowSortArrow()
+{
+    HWND header = reinterpret_cast<HWND>(::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETHEADER, 0, 0));
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
+        HDITEMW item = {};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (column == m_sortColumn)
+            item.fmt |= m_ascending ? HDF_SORTUP : HDF_SORTDOWN;
+        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+bool PlannerWindow::PreTranslate(MSG* msg)
+{
+    if (!m_hwnd)
+        return false;
+    if (m_keys && ::TranslateAcceleratorW(m_hwnd, m_keys, msg))
+        return true;
+    return ::IsDialogMessageW(m_hwnd, msg);
+}
+
+void PlannerWindow::ShowCounts()
+{
+    m_building = true;
+    for (int rune = 0; rune < RUNE_COUNT; ++rune)
+        ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.hoard[rune]).c_str());
+    m_building = false;
+    Refresh();
+}
+
+void PlannerWindow::Tell(const std::wstring& text, UINT icon)
+{
+    g_messageBox(m_hwnd, text.c_str(), L"Tolvane Planner", MB_OK | icon);
+}
+
+void PlannerWindow::OpenPaths(const std::vector<std::wstring>& paths)
+{
+    if (paths.empty())
+        return;
+    if (std::all_of(paths.begin(), paths.end(), IsSavePath))
+        ReadSaves(paths);
+    else
+        OpenHoard(paths.front());
+}
+
+void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
+{
+    std::vector<std::string> utf8;
+    for (const std::wstring& path : paths)
+        utf8.push_back(Utf8(path));
+    const std::string line = m_model.ReadSaves(utf8);
+    ShowCounts();
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
+}
+
+bool PlannerWindow::OpenHoard(const std::wstring& path)
+{
+    std::string bytes, problem;
+    RuneHoard hoard{};
+    if (!ReadWholeFile(std::filesystem::path(path), &bytes)) {
+        Tell(L"The hoard file " + path + L" cannot be opened.", MB_ICONERROR);
+        return false;
+    }
+    if (!ParseHoardFile(bytes, &hoard, &problem)) {
+        Tell(L"The hoard file " + path + L" cannot be read:\n" + Wide(problem), MB_ICONERROR);
+        return false;
+    }
+    m_model.hoard = hoard;
+    m_model.owned.clear();
+    ShowCounts();
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
+    return true;
+}
+
+bool PlannerWindow::SaveHoard(const std::wstring& path)
+{
+    ReadControls();
+    std::string problem;
+    if (!WriteFileReplacing(std::filesystem::path(path), HoardFileText(m_model.hoard), &problem)) {
+        Tell(L"The hoard file " + path + L" cannot be saved:\n" + Wide(problem), MB_ICONERROR);
+        return false;
+    }
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Saved " + std::filesystem::path(path).filename().wstring()).c_str());
+    return true;
+}
+
+void PlannerWindow::ChooseAndOpenHoard()
+{
+    wchar_t path[MAX_PATH] = L"";
+    OPENFILENAMEW choice = {};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = m_hwnd;
+    choice.lpstrFilter = HOARD_FILTER;
+    choice.lpstrFile = path;
+    choice.nMaxFile = MAX_PATH;
+    choice.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (::GetOpenFileNameW(&choice))
+        OpenHoard(path);
+}
+
+void PlannerWindow::ChooseAndSaveHoard()
+{
+    wchar_t path[MAX_PATH] = L"hoard.txt";
+    OPENFILENAMEW choice = {};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = m_hwnd;
+    choice.lpstrFilter = HOARD_FILTER;
+    choice.lpstrFile = path;
+    choice.nMaxFile = MAX_PATH;
+    choice.lpstrDefExt = L"txt";
+    choice.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (::GetSaveFileNameW(&choice))
+        SaveHoard(path);
+}
+
+void PlannerWindow::ChooseFolderAndRead()
+{
+    BROWSEINFOW browse = {};
+    browse.hwndOwner = m_hwnd;
+    browse.lpszTitle = L"The folder of your saves";
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&browse);
+    if (!chosen)
+        return;
+    wchar_t folder[MAX_PATH] = L"";
+    const bool found = ::SHGetPathFromIDListW(chosen, folder);
+    ::CoTaskMemFree(chosen);
+    if (found)
+        ReadSaves({folder});
+}

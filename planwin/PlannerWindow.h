@@ -1,0 +1,84 @@
+#pragma once
+// The planner window: the player's rune counts, the filters, the words they
+// give with their status, and the details of the selected word. A Unicode
+// window (the wide API throughout); every change of a count or a filter
+// refreshes the results at once, and the selection stays when its word is
+// still listed.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "planwin/PlannerModel.h"
+
+class PlannerWindow {
+public:
+    explicit PlannerWindow(PlannerModel& model) : m_model(model) {}
+    ~PlannerWindow();
+    PlannerWindow(const PlannerWindow&) = delete;
+    PlannerWindow& operator=(const PlannerWindow&) = delete;
+
+    // Creates the window and its controls; null when Windows refuses.
+    HWND Create(int showCommand);
+    HWND Handle() const { return m_hwnd; }
+    // Whether `msg` was a keyboard message for the window's controls (Tab,
+    // mnemonics, Enter, Escape), already handled.
+    bool PreTranslate(MSG* msg);
+
+    // The word of the selected row, or -1.
+    int SelectedEntry() const;
+
+    // What the program's argument or a dropped path names: a saves folder
+    // or save files are read, anything else is opened as a hoard file.
+    void OpenPaths(const std::vector<std::wstring>& paths);
+    // Reads save files or folders of them and shows what was read.
+    void ReadSaves(const std::vector<std::wstring>& paths);
+    // Opens a hoard file into the counts; a message box names the line at
+    // fault. False when it could not be read.
+    bool OpenHoard(const std::wstring& path);
+    // Saves the counts as a hoard file, whole or not at all; a message box
+    // tells a failure.
+    bool SaveHoard(const std::wstring& path);
+    // Reads the counts and filters and fills the results and details again.
+    void Refresh();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle = 0);
+    void LayOut();
+    void OnCommand(int id, int code);
+    LRESULT OnNotify(NMHDR* header);
+    void ReadControls();
+    void FillResults();
+    void ShowDetails();
+    void SortBy(int column);
+    void ShowSortArrow();
+    void ShowCounts();
+    void ChooseAndOpenHoard();
+    void ChooseAndSaveHoard();
+    void ChooseFolderAndRead();
+    void Tell(const std::wstring& text, UINT icon);
+    HWND Item(int id) const { return ::GetDlgItem(m_hwnd, id); }
+
+    PlannerModel& m_model;
+    HWND m_hwnd = nullptr;
+    HFONT m_font = nullptr;
+    int m_unit = 13;  // the font's height in pixels: the layout's measure
+    std::vector<PlanTableRow> m_rows;
+    PlanColumn m_sortColumn = PLAN_STATUS;
+    bool m_ascending = true;
+    bool m_building = true;  // no refresh while the controls are made or filled
+    HACCEL m_keys = nullptr;  // Ctrl+O, Ctrl+S
+};
+
+// The one place the window shows a message box; tests replace it. Gives the
+// previous one.
+using PlannerMessageBox = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler);
+
+// Wide text of UTF-8, and of the catalogue's Windows-1252.
+std::wstring Wide(const std::string& utf8);
+std::wstring WideFrom1252(const char* text);

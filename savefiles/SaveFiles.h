@@ -1,0 +1,21 @@
+#pragma once
+// The player's save files on disk: the game's own saves folder, the files a
+// path names (a save, or the saves in a folder), and reading each one as the
+// player's most precious data: read-only, shared with the game (which keeps
+// its saves open and replaces them), size-checked first, never written,
+// locked or renamed.
+
+#include <string>
+#include <vector>
+
+#include "saves/SaveFacts.h"
+#include "saves/SaveHoard.h"
+
+// The game's saves folder: "Saved Games\Diablo II Resurrected" where Windows
+// keeps the user's saved games (UTF-8); empty elsewhere.
+std::string DefaultSavesFolder();
+
+// Reads the saves that `paths` (UTF-8) name: each file as it is, each
+// folder's .d2s and .d2i files (not its subfolders) in name order. A path
+// that is neither is a file with a problem.
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts);

@@ -1,0 +1,309 @@
+// The planner window under Wine, driven through its real controls: counts
+// and filters refresh the results at once, the saves fixtures fill the
+// counts, every column sorts both ways, the selected word's details, cube
+// plan and bases (the player's own first), hoard files both ways, and a
+// layout that follows the window's size.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/FileOpen.h"
+#include "planwin/PlannerIds.h"
+#include "planwin/PlannerWindow.h"
+#include "TestSupport.h"
+
+namespace {
+
+const std::string SOURCE = TOLVANE_SOURCE_DIR;
+const std::wstring SAVES = Wide(std::string(TOLVANE_FIXTURES_DIR) + "/saves/");
+
+std::vector<std::wstring> g_boxes;
+
+int CaptureBox(HWND, const wchar_t* text, const wchar_t*, UINT)
+{
+    g_boxes.push_back(text);
+    return IDOK;
+}
+
+class PlannerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CollectingSink sink;
+        ASSERT_TRUE(LoadCatalogueFromFile(OpenFile(SOURCE + "/data/d2items.dat", "rb"), model.catalogue, sink));
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2bases.tsv", &bytes));
+        model.bases = ParseBasesFile(bytes);
+        ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2saves.tsv", &bytes));
+        model.facts = ParseSaveFacts(bytes);
+        g_boxes.clear();
+        previousBox = SetPlannerMessageBox(CaptureBox);
+        ASSERT_NE(window.Create(SW_SHOW), nullptr);
+    }
+    void TearDown() override { SetPlannerMessageBox(previousBox); }
+
+    HWND Item(int id) const { return ::GetDlgItem(window.Handle(), id); }
+    std::wstring Text(int id) const
+    {
+        wchar_t text[1024] = L"";
+        ::GetWindowTextW(Item(id), text, 1024);
+        return text;
+    }
+    void SetCount(const char* caption, int count)
+    {
+        for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+            if (std::string(RUNE_TABLE[rune].caption) == caption)
+                ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(count).c_str());
+        }
+    }
+    static std::wstring Cell(HWND list, int row, int column)
+    {
+        wchar_t text[512] = L"";
+        LVITEMW item = {};
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = 512;
+        ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return text;
+    }
+    int RowCount(int id) const { return static_cast<int>(::SendMessageW(Item(id), LVM_GETITEMCOUNT, 0, 0)); }
+    // The row of `word` in the results, or -1.
+    int RowOf(const std::wstring& word) const
+    {
+        for (int row = 0; row < RowCount(IDC_PLAN_RESULTS); ++row) {
+            if (Cell(Item(IDC_PLAN_RESULTS), row, PLAN_WORD) == word)
+                return row;
+        }
+        return -1;
+    }
+    std::wstring StatusOf(const std::wstring& word) const
+    {
+        const int row = RowOf(word);
+        return row < 0 ? L"" : Cell(Item(IDC_PLAN_RESULTS), row, PLAN_STATUS);
+    }
+    void Select(const std::wstring& word)
+    {
+        LVITEMW state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_SETITEMSTATE, static_cast<WPARAM>(RowOf(word)),
+                       reinterpret_cast<LPARAM>(&state));
+    }
+    // A click on a heading, as the list tells its parent.
+    void ClickHeading(int column)
+    {
+        NMLISTVIEW click = {};
+        click.hdr.hwndFrom = Item(IDC_PLAN_RESULTS);
+        click.hdr.idFrom = IDC_PLAN_RESULTS;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iItem = -1;
+        click.iSubItem = column;
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_RESULTS, reinterpret_cast<LPARAM>(&click));
+    }
+    int HeadingFormat(int column) const
+    {
+        HWND header = reinterpret_cast<HWND>(::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETHEADER, 0, 0));
+        HDITEMW item = {};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+        return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
+    }
+    RECT RectOf(int id) const
+    {
+        RECT rect = {};
+        ::GetWindowRect(Item(id), &rect);
+        return rect;
+    }
+
+    PlannerModel model;
+    PlannerWindow window{model};
+    PlannerMessageBox previousBox = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlannerWindowTest, CountsAndFiltersRefreshTheResultsAtOnce)
+{
+    EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
+    EXPECT_EQ(Text(IDC_PLAN_COUNT), L"0 ready, 0 with the cube, 99 more");
+    EXPECT_EQ(StatusOf(L"Steel"), L"Missing 2");
+    SetCount("Tir", 1);
+    SetCount("El", 1);
+    EXPECT_EQ(StatusOf(L"Steel"), L"Ready");
+    EXPECT_EQ(Text(IDC_PLAN_COUNT), L"1 ready, 0 with the cube, 98 more");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"2 runes owned");
+
+    // Spirit lacks Amn; four Thul make one with the cube.
+    for (const char* rune : {"Tal", "Ort"})
+        SetCount(rune, 1);
+    SetCount("Thul", 4);
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Missing 1");
+    ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
+    EXPECT_EQ(Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), PLAN_WANTED), L"3 Thul + Chipped Topaz -> Amn");
+
+    // Filters: a category off, a level range, sockets, a text.
+    ::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_CLICK, 0, 0);  // Swords off
+    EXPECT_EQ(RowOf(L"Ritual"), -1) << "made only in daggers, listed under Swords";
+    EXPECT_NE(RowOf(L"Steel"), -1) << "also made in axes and maces, which are ticked";
+    ::SetWindowTextW(Item(IDC_PLAN_MAX_LEVEL), L"20");
+    EXPECT_EQ(RowOf(L"Spirit"), -1);
+    ::SetWindowTextW(Item(IDC_PLAN_MAX_LEVEL), L"99");
+    ::SendMessageW(Item(IDC_PLAN_SOCKETS), CB_SETCURSEL, 3, 0);  // 4
+    ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDC_PLAN_SOCKETS, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(Item(IDC_PLAN_SOCKETS)));
+    for (int row = 0; row < RowCount(IDC_PLAN_RESULTS); ++row)
+        EXPECT_EQ(Cell(Item(IDC_PLAN_RESULTS), row, PLAN_SOCKETS), L"4");
+    ::SetWindowTextW(Item(IDC_PLAN_TEXT), L"faster cast");
+    EXPECT_GT(RowCount(IDC_PLAN_RESULTS), 0);
+    EXPECT_NE(RowOf(L"Spirit"), -1);
+    EXPECT_EQ(RowOf(L"Oath"), -1);
+}
+
+TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"341 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 1), L"5");  // Eld: the rune tab's first stack
+    // A damaged save is named; the rest is still read.
+    const std::wstring cut = Wide(UniqueTempPath("tolvane_cut")) + L".d2s";
+    {
+        std::ifstream whole(std::string(TOLVANE_FIXTURES_DIR) + "/saves/rotw-105/shinki.d2s", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << whole.rdbuf();
+        std::ofstream(std::filesystem::path(cut), std::ios::binary) << bytes.str().substr(0, 2000);
+    }
+    window.ReadSaves({SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i", cut});
+    const std::wstring status = Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(status.rfind(L"0 characters and the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
+        << status;
+    std::filesystem::remove(std::filesystem::path(cut));
+}
+
+TEST_F(PlannerWindowTest, EveryHeadingSortsBothWays)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
+        for (bool firstClick : {true, false}) {
+            ClickHeading(column);
+            // The status starts sorted up: its first click turns it down.
+            const bool ascending = column == PLAN_STATUS ? !firstClick : firstClick;
+            EXPECT_EQ(HeadingFormat(column), ascending ? HDF_SORTUP : HDF_SORTDOWN) << column;
+            for (int other = 0; other < PLAN_COLUMN_COUNT; ++other) {
+                if (other != column) {
+                    EXPECT_EQ(HeadingFormat(other), 0) << other;
+                }
+            }
+            HWND list = Item(IDC_PLAN_RESULTS);
+            for (int row = 1; row < RowCount(IDC_PLAN_RESULTS); ++row) {
+                std::wstring a = Cell(list, row - 1, column), b = Cell(list, row, column);
+                if (column == PLAN_LEVEL || column == PLAN_SOCKETS) {
+                    const int x = std::stoi(a), y = std::stoi(b);
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << column << ": " << x << " " << y;
+                } else if (column != PLAN_STATUS) {
+                    std::transform(a.begin(), a.end(), a.begin(), ::towlower);
+                    std::transform(b.begin(), b.end(), b.begin(), ::towlower);
+                    EXPECT_TRUE(ascending ? a <= b : a >= b) << column << ": " << row;
+                }
+            }
+            const std::wstring first = Cell(list, 0, PLAN_STATUS);
+            if (column == PLAN_STATUS) {
+                EXPECT_EQ(first.rfind(ascending ? L"Ready" : L"Missing", 0), 0u) << first;
+            }
+        }
+    }
+}
+
+TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    Select(L"Spirit");
+    const std::wstring details = Text(IDC_PLAN_DETAILS);
+    EXPECT_NE(details.find(L"Swords"), std::wstring::npos) << details;
+    EXPECT_NE(details.find(L"+2 to All Skills"), std::wstring::npos) << details;
+    HWND bases = Item(IDC_PLAN_BASES);
+    ASSERT_GT(RowCount(IDC_PLAN_BASES), 10);
+    EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+    EXPECT_EQ(Cell(bases, 1, 0).find(L"\u2605"), std::wstring::npos);
+    for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
+        if (Cell(bases, row, 0) == L"Crystal Sword") {
+            EXPECT_EQ(Cell(bases, row, 3), L"26") << "the item level for four sockets";
+            EXPECT_EQ(Cell(bases, row, 4), L"-") << "no level needed";
+        }
+    }
+
+    // The selection stays when the word is still listed after a change.
+    SetCount("Jah", 5);
+    EXPECT_EQ(window.SelectedEntry() >= 0 ? Cell(Item(IDC_PLAN_RESULTS), static_cast<int>(::SendMessageW(
+                                                   Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                   LVNI_SELECTED)), PLAN_WORD)
+                                            : L"",
+              L"Spirit");
+
+    // A word the cube completes shows its steps.
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    for (const char* rune : {"Tal", "Ort"})
+        SetCount(rune, 1);
+    SetCount("Thul", 4);
+    ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    Select(L"Spirit");
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n1 x 3 Thul + Chipped Topaz -> Amn"),
+              std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+}
+
+TEST_F(PlannerWindowTest, AHoardFileBothWays)
+{
+    SetCount("El", 3);
+    SetCount("Ber", 1);
+    SetCount("Zod", 999);
+    const std::wstring path = Wide(UniqueTempPath("tolvane_hoard")) + L".txt";
+    ASSERT_TRUE(window.SaveHoard(path));
+    std::string written;
+    ASSERT_TRUE(ReadWholeFile(std::filesystem::path(path), &written));
+    EXPECT_NE(written.find("\r\nel:3,ber:1,zod:999\r\n"), std::string::npos) << written;
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"0 runes owned");
+    ASSERT_TRUE(window.OpenHoard(path));
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"1003 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999");
+
+    // A bad line is named, and the counts stay as they were.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "el:1\r\nber:x\r\n";
+    EXPECT_FALSE(window.OpenHoard(path));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes[0].find(L"line 2: bad count in 'ber:x'"), std::wstring::npos) << g_boxes[0];
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"1003 runes owned");
+    std::filesystem::remove(std::filesystem::path(path));
+}
+
+TEST_F(PlannerWindowTest, TheResultsAndDetailsGrowWithTheWindow)
+{
+    // Within the test desktop (1200 x 720).
+    RECT small = {}, large = {};
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 1066, 580, SWP_NOZORDER);
+    ::GetWindowRect(window.Handle(), &small);
+    RECT before = RectOf(IDC_PLAN_RESULTS), detailsBefore = RectOf(IDC_PLAN_BASES);
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 1166, 710, SWP_NOZORDER);
+    ::GetWindowRect(window.Handle(), &large);
+    ASSERT_GT(large.bottom - large.top, small.bottom - small.top);
+    const RECT after = RectOf(IDC_PLAN_RESULTS), detailsAfter = RectOf(IDC_PLAN_BASES);
+    EXPECT_GT(after.right - after.left, before.right - before.left);
+    EXPECT_EQ((after.bottom - after.top) - (before.bottom - before.top),
+              (large.bottom - large.top) - (small.bottom - small.top));
+    EXPECT_GT(detailsAfter.right, detailsBefore.right);
+    EXPECT_GT(detailsAfter.bottom, detailsBefore.bottom);
+    // The runes and filters keep their place and size.
+    const RECT runes = RectOf(IDC_PLAN_RUNE_EDIT);
+    EXPECT_EQ(runes.right - runes.left, RectOf(IDC_PLAN_RUNE_EDIT + 1).right - RectOf(IDC_PLAN_RUNE_EDIT + 1).left);
+}
