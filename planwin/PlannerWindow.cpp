@@ -87,14 +87,19 @@ int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
     return static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-PlannerMessageBox g_messageBox = ::MessageBoxW;
+int ShowRealMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
+{
+    return ::MessageBoxW(owner, text, caption, type);
+}
+
+PlannerMessageBox g_messageBox = ShowRealMessageBox;
 
 }  // namespace
 
 PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler)
 {
     const PlannerMessageBox previous = g_messageBox;
-    g_messageBox = handler ? handler : ::MessageBoxW;
+    g_messageBox = handler ? handler : ShowRealMessageBox;
     return previous;
 }
 
