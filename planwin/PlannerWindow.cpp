@@ -77,6 +77,14 @@ void SetCell(HWND list, int row, int column, const std::wstring& text)
     ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
+void SetTextIfChanged(HWND control, const std::wstring& text)
+{
+    wchar_t now[256] = L"";
+    ::GetWindowTextW(control, now, 256);
+    if (text != now)
+        ::SetWindowTextW(control, text.c_str());
+}
+
 int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
 {
     LVITEMW item = {};
@@ -226,12 +234,22 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+HWND PlannerWindow::Item(int id) const
+{
+    for (const auto& [known, control] : m_controls) {
+        if (known == id)
+            return control;
+    }
+    return ::GetDlgItem(m_hwnd, id);
+}
+
 HWND PlannerWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle)
 {
     HWND control = ::CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_hwnd,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                      ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    m_controls.push_back({id, control});
     return control;
 }
 
@@ -243,8 +261,7 @@ void PlannerWindow::CreateControls()
         AddControl(WC_STATICW, Wide(RUNE_TABLE[rune].caption).c_str(), SS_RIGHT, IDC_PLAN_RUNE_LABEL + rune);
         AddControl(WC_EDITW, L"0", WS_TABSTOP | ES_NUMBER | ES_RIGHT | (rune == 0 ? WS_GROUP : 0),
                    IDC_PLAN_RUNE_EDIT + rune, WS_EX_CLIENTEDGE);
-        HWND spin = AddControl(UPDOWN_CLASSW, L"",
-                               UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+        HWND spin = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                IDC_PLAN_RUNE_SPIN + rune);
         ::SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(IDC_PLAN_RUNE_EDIT + rune)), 0);
         ::SendMessageW(spin, UDM_SETRANGE32, 0, MOST_COUNT);
@@ -272,7 +289,7 @@ void PlannerWindow::CreateControls()
             AddControl(WC_STATICW, L"to", SS_CENTER, IDC_PLAN_TO_LABEL);
         AddControl(WC_EDITW, std::to_wstring(value).c_str(), WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_RIGHT, edit,
                    WS_EX_CLIENTEDGE);
-        HWND updown = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS, spin);
+        HWND updown = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS, spin);
         ::SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(edit)), 0);
         ::SendMessageW(updown, UDM_SETRANGE32, LOWEST_LEVEL, HIGHEST_LEVEL);
         ::SendMessageW(Item(edit), EM_LIMITTEXT, 2, 0);
@@ -286,7 +303,10 @@ void PlannerWindow::CreateControls()
     AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_TEXT, WS_EX_CLIENTEDGE);
     AddControl(WC_BUTTONW, L"Use the Horadric C&ube", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, IDC_PLAN_CUBE);
 
-    HWND results = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+    // The rows live here, not in the list: it asks for the texts it paints,
+    // so that a refresh costs a repaint, not a cell-by-cell rewrite.
+    HWND results = AddControl(WC_LISTVIEWW, L"",
+                              WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                               IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE);
     ::SendMessageW(results, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     AddColumns(results, COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
@@ -311,15 +331,14 @@ void PlannerWindow::LayOut()
         ::MoveWindow(Item(id), x, y, width, height, FALSE);
     };
     // Runes: nine to a row, as the game's rune tab.
-    const int cell = u * 27 / 4, label = u * 3, box = u * 13 / 4;
+    const int cell = u * 27 / 4, label = u * 3, box = u * 13 / 4, spinWidth = u + 2;
     const int runesHeight = 4 * line + u + margin;
     place(IDC_PLAN_RUNES_GROUP, margin, margin, RUNES_PER_ROW * cell + 2 * margin, runesHeight);
     for (int rune = 0; rune < RUNE_COUNT; ++rune) {
         const int x = 2 * margin + (rune % RUNES_PER_ROW) * cell, y = margin + u + (rune / RUNES_PER_ROW) * line;
         place(IDC_PLAN_RUNE_LABEL + rune, x, y + 4, label - 4, u + 2);
-        place(IDC_PLAN_RUNE_EDIT + rune, x + label, y, box, edit);
-        ::SendMessageW(Item(IDC_PLAN_RUNE_SPIN + rune), UDM_SETBUDDY,
-                       reinterpret_cast<WPARAM>(Item(IDC_PLAN_RUNE_EDIT + rune)), 0);
+        place(IDC_PLAN_RUNE_EDIT + rune, x + label, y, box - spinWidth, edit);
+        place(IDC_PLAN_RUNE_SPIN + rune, x + label + box - spinWidth, y, spinWidth, edit);
     }
     const int besideRunes = RUNES_PER_ROW * cell + 4 * margin;
     const int buttonWidth = 17 * u / 2, buttonsRight = besideRunes + buttonWidth + margin;
@@ -347,11 +366,13 @@ void PlannerWindow::LayOut()
         x += width + u / 2;
     };
     next(IDC_PLAN_LEVEL_LABEL, 3 * u, u + 2, 4);
-    next(IDC_PLAN_MIN_LEVEL, 4 * u, edit);
+    next(IDC_PLAN_MIN_LEVEL, 3 * u - spinWidth, edit);
+    x -= u / 2;
+    next(IDC_PLAN_MIN_SPIN, spinWidth, edit);
     next(IDC_PLAN_TO_LABEL, 2 * u, u + 2, 4);
-    next(IDC_PLAN_MAX_LEVEL, 4 * u, edit);
-    for (const auto& [spin, buddy] : {std::pair{IDC_PLAN_MIN_SPIN, IDC_PLAN_MIN_LEVEL}, std::pair{IDC_PLAN_MAX_SPIN, IDC_PLAN_MAX_LEVEL}})
-        ::SendMessageW(Item(spin), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(buddy)), 0);
+    next(IDC_PLAN_MAX_LEVEL, 3 * u - spinWidth, edit);
+    x -= u / 2;
+    next(IDC_PLAN_MAX_SPIN, spinWidth, edit);
     next(IDC_PLAN_SOCKETS_LABEL, 4 * u, u + 2, 4);
     next(IDC_PLAN_SOCKETS, 4 * u, 10 * u);
     next(IDC_PLAN_TEXT_LABEL, 2 * u, u + 2, 4);
@@ -401,16 +422,32 @@ void PlannerWindow::OnCommand(int id, int code)
         ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
         return;
     }
+    if (code == EN_CHANGE && id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
+        // One count changed: read just that one.
+        m_model.hoard[id - IDC_PLAN_RUNE_EDIT] = std::clamp(Number(Item(id), 0), 0, MOST_COUNT);
+        ShowResults();
+        return;
+    }
     const bool change = (code == EN_CHANGE && id != IDC_PLAN_DETAILS) || (code == BN_CLICKED && id != IDOK) ||
                         code == CBN_SELCHANGE;
-    if (change)
-        Refresh();
+    if (change) {
+        ReadFilters();
+        ShowResults();
+    }
 }
 
 LRESULT PlannerWindow::OnNotify(NMHDR* header)
 {
     if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_COLUMNCLICK) {
         SortBy(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+        return 0;
+    }
+    if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_GETDISPINFOW) {
+        LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(header)->item;
+        if ((item.mask & LVIF_TEXT) && item.iItem >= 0 && item.iItem < static_cast<int>(m_wideRows.size()) &&
+            item.iSubItem >= 0 && item.iSubItem < PLAN_COLUMN_COUNT)
+            item.pszText = const_cast<wchar_t*>(
+                m_wideRows[static_cast<size_t>(item.iItem)][static_cast<size_t>(item.iSubItem)].c_str());
         return 0;
     }
     if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_ITEMCHANGED && !m_building) {
@@ -425,6 +462,11 @@ void PlannerWindow::ReadControls()
 {
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
         m_model.hoard[rune] = std::clamp(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), 0, MOST_COUNT);
+    ReadFilters();
+}
+
+void PlannerWindow::ReadFilters()
+{
     PlanFilter& filter = m_model.filter;
     filter.typeMask = 0;
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
@@ -453,73 +495,92 @@ void PlannerWindow::Refresh()
     if (m_building || !m_hwnd)
         return;
     ReadControls();
-    ::SetWindowTextW(Item(IDC_PLAN_OWNED), (std::to_wstring(m_model.RunesOwned()) + L" runes owned").c_str());
+    ShowResults();
+}
+
+void PlannerWindow::ShowResults()
+{
+    if (m_building || !m_hwnd)
+        return;
+    SetTextIfChanged(Item(IDC_PLAN_OWNED), std::to_wstring(m_model.RunesOwned()) + L" runes owned");
     FillResults();
 }
 
 void PlannerWindow::FillResults()
 {
     const int selected = SelectedEntry();
+    const int selectedRow = static_cast<int>(
+        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     std::string countLine;
     m_rows = m_model.Rows(m_sortColumn, m_ascending, &countLine);
+    m_wideRows.clear();
+    for (const PlanTableRow& row : m_rows) {
+        m_wideRows.emplace_back();
+        for (const std::string& cell : row.cells)
+            m_wideRows.back().push_back(Wide(cell));
+    }
     HWND list = Item(IDC_PLAN_RESULTS);
     m_building = true;
-    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    // Setting the count is dear (under Wine, 19 ms): only when it changes.
+    if (static_cast<size_t>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)) != m_rows.size())
+        ::SendMessageW(list, LVM_SETITEMCOUNT, m_rows.size(), LVSICF_NOSCROLL);
+    // The selection follows its word to its new row, or goes.
     int keep = -1;
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const PlanTableRow& row = m_rows[i];
-        const int at = AddRow(list, static_cast<int>(i), Wide(row.cells[0]), row.entryIndex);
-        for (int column = 1; column < PLAN_COLUMN_COUNT; ++column)
-            SetCell(list, at, column, Wide(row.cells[column]));
-        if (row.entryIndex == selected)
-            keep = at;
+        if (m_rows[i].entryIndex == selected)
+            keep = static_cast<int>(i);
     }
-    if (keep >= 0) {
+    if (keep != selectedRow) {
         LVITEMW state = {};
         state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        state.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(keep), reinterpret_cast<LPARAM>(&state));
+        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+        if (keep >= 0) {
+            state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(keep), reinterpret_cast<LPARAM>(&state));
+        }
     }
-    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
+    ::InvalidateRect(list, nullptr, FALSE);
     m_building = false;
-    ::SetWindowTextW(Item(IDC_PLAN_COUNT), Wide(countLine).c_str());
+    SetTextIfChanged(Item(IDC_PLAN_COUNT), Wide(countLine));
     ShowDetails();
 }
 
 int PlannerWindow::SelectedEntry() const
 {
-    HWND list = ::GetDlgItem(m_hwnd, IDC_PLAN_RESULTS);
-    const int row = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    if (row < 0)
-        return -1;
-    LVITEMW item = {};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    ::SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    return static_cast<int>(item.lParam);
+    const int row = static_cast<int>(
+        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].entryIndex : -1;
 }
 
 void PlannerWindow::ShowDetails()
 {
+    const int entry = SelectedEntry();
+    std::wstring text;
+    if (entry >= 0) {
+        text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
+        const std::vector<std::string> steps = m_model.CubePlanOf(entry);
+        if (!steps.empty()) {
+            text += L"\r\n\r\nWith the Horadric Cube:";
+            for (const std::string& step : steps)
+                text += L"\r\n" + Wide(step);
+        }
+    }
+    if (text != m_detailsText) {
+        m_detailsText = text;
+        ::SetWindowTextW(Item(IDC_PLAN_DETAILS), text.c_str());
+    }
+    // The bases change with the word and with the saves read.
+    if (entry == m_basesEntry && m_model.owned.size() == m_basesOwned)
+        return;
+    m_basesEntry = entry;
+    m_basesOwned = m_model.owned.size();
     HWND bases = Item(IDC_PLAN_BASES);
     ::SendMessageW(bases, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(bases, LVM_DELETEALLITEMS, 0, 0);
-    const int entry = SelectedEntry();
     if (entry < 0) {
-        ::SetWindowTextW(Item(IDC_PLAN_DETAILS), L"");
         ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
         return;
     }
-    std::wstring text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
-    const std::vector<std::string> steps = m_model.CubePlanOf(entry);
-    if (!steps.empty()) {
-        text += L"\r\n\r\nWith the Horadric Cube:";
-        for (const std::string& step : steps)
-            text += L"\r\n" + Wide(step);
-    }
-    ::SetWindowTextW(Item(IDC_PLAN_DETAILS), text.c_str());
     int row = 0;
     for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
         const BaseRecord& record = *line.record;
@@ -604,6 +665,8 @@ void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
     const std::string line = m_model.ReadSaves(utf8);
     ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
+    m_basesEntry = -2;  // the player's own bases may have changed
+    ShowDetails();
 }
 
 bool PlannerWindow::OpenHoard(const std::wstring& path)
@@ -620,6 +683,7 @@ bool PlannerWindow::OpenHoard(const std::wstring& path)
     }
     m_model.hoard = hoard;
     m_model.owned.clear();
+    m_basesEntry = -2;
     ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
     return true;

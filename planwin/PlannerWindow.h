@@ -52,6 +52,8 @@ private:
     void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
+    void ReadFilters();
+    void ShowResults();
     void FillResults();
     void ShowDetails();
     void SortBy(int column);
@@ -61,17 +63,25 @@ private:
     void ChooseAndSaveHoard();
     void ChooseFolderAndRead();
     void Tell(const std::wstring& text, UINT icon);
-    HWND Item(int id) const { return ::GetDlgItem(m_hwnd, id); }
+    // The control `id`, found once: each lookup asks Windows (under Wine,
+    // its server), and a refresh reads and writes some fifty controls.
+    HWND Item(int id) const;
 
     PlannerModel& m_model;
     HWND m_hwnd = nullptr;
+    mutable std::vector<std::pair<int, HWND>> m_controls;  // by id, as created
     HFONT m_font = nullptr;
     int m_unit = 13;  // the font's height in pixels: the layout's measure
     std::vector<PlanTableRow> m_rows;
+    std::vector<std::vector<std::wstring>> m_wideRows;  // the texts the list asks for
     PlanColumn m_sortColumn = PLAN_STATUS;
     bool m_ascending = true;
     bool m_building = true;  // no refresh while the controls are made or filled
     HACCEL m_keys = nullptr;  // Ctrl+O, Ctrl+S
+    // What the details show now, so that a refresh rewrites only a change.
+    std::wstring m_detailsText;
+    int m_basesEntry = -2;
+    size_t m_basesOwned = 0;
 };
 
 // The one place the window shows a message box; tests replace it. Gives the

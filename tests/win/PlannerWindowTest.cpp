@@ -307,3 +307,104 @@ TEST_F(PlannerWindowTest, TheResultsAndDetailsGrowWithTheWindow)
     const RECT runes = RectOf(IDC_PLAN_RUNE_EDIT);
     EXPECT_EQ(runes.right - runes.left, RectOf(IDC_PLAN_RUNE_EDIT + 1).right - RectOf(IDC_PLAN_RUNE_EDIT + 1).left);
 }
+
+namespace {
+
+// A control's text is wider than the control leaves it room for.
+bool TextClipped(HWND control)
+{
+    wchar_t className[32] = L"";
+    ::GetClassNameW(control, className, 32);
+    const std::wstring kind = className;
+    const LONG style = ::GetWindowLongW(control, GWL_STYLE);
+    if (kind != L"Static" && kind != L"Button")
+        return false;
+    const LONG buttonType = style & BS_TYPEMASK;
+    if (kind == L"Button" && buttonType == BS_GROUPBOX)
+        return false;
+    wchar_t text[256] = L"";
+    const int length = ::GetWindowTextW(control, text, 256);
+    if (length == 0)
+        return false;
+    std::wstring shown;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] != L'&')
+            shown += text[i];
+    }
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    RECT client = {};
+    ::GetClientRect(control, &client);
+    // A tick box's box and gap, a push button's frame.
+    const int room = client.right - (buttonType == BS_AUTOCHECKBOX ? ::GetSystemMetrics(SM_CXMENUCHECK) + 6 : 0) -
+                     (kind == L"Button" && buttonType == BS_PUSHBUTTON ? 6 : 0);
+    const bool multiline = kind == L"Static" && client.bottom >= 2 * size.cy;
+    return !multiline && size.cx > room;
+}
+
+}  // namespace
+
+// At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
+// sets it), no control is clipped by the window, cuts its own text or
+// overlaps another, but for group boxes around their members.
+TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
+{
+    const char* expected = std::getenv("TOLVANE_EXPECT_DPI");
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    if (expected) {
+        EXPECT_EQ(dpi, std::atoi(expected));
+    }
+    window.OpenPaths({SAVES + L"rotw-105"});
+    RECT client = {};
+    ::GetClientRect(window.Handle(), &client);
+    std::vector<std::pair<HWND, RECT>> controls;
+    for (HWND child = ::GetWindow(window.Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect = {};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+        const int id = ::GetDlgCtrlID(child);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
+            << "control " << id << " leaves the window at " << dpi << " dpi";
+        EXPECT_FALSE(TextClipped(child)) << "control " << id << " cuts its text at " << dpi << " dpi";
+        wchar_t className[32] = L"";
+        ::GetClassNameW(child, className, 32);
+        const bool group = std::wstring(className) == L"Button" &&
+                           (::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+        if (!group)
+            controls.push_back({child, rect});
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            RECT overlap = {};
+            EXPECT_FALSE(::IntersectRect(&overlap, &controls[i].second, &controls[j].second))
+                << "controls " << ::GetDlgCtrlID(controls[i].first) << " and " << ::GetDlgCtrlID(controls[j].first)
+                << " overlap at " << dpi << " dpi";
+        }
+    }
+}
+
+// Long use: 5,000 refreshes leave the GDI and USER objects as they were.
+TEST_F(PlannerWindowTest, SoakFlatGdiAndUserObjects)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    Select(L"Spirit");
+    const HANDLE process = ::GetCurrentProcess();
+    SetCount("El", 1);
+    const DWORD gdi = ::GetGuiResources(process, GR_GDIOBJECTS), user = ::GetGuiResources(process, GR_USEROBJECTS);
+    for (int i = 0; i < 5000; ++i)
+        SetCount("El", i % 3);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&msg);
+    std::printf("GDI objects %lu -> %lu, USER objects %lu -> %lu after 5,000 refreshes\n", gdi,
+                ::GetGuiResources(process, GR_GDIOBJECTS), user, ::GetGuiResources(process, GR_USEROBJECTS));
+    EXPECT_LE(::GetGuiResources(process, GR_GDIOBJECTS), gdi + 2);
+    EXPECT_LE(::GetGuiResources(process, GR_USEROBJECTS), user + 2);
+    EXPECT_EQ(StatusOf(L"Spirit").empty(), false);
+}
