@@ -289,12 +289,15 @@ TEST_F(PlannerWindowTest, AHoardFileBothWays)
 
 TEST_F(PlannerWindowTest, TheResultsAndDetailsGrowWithTheWindow)
 {
-    // Within the test desktop (1200 x 720).
-    RECT small = {}, large = {};
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 1066, 580, SWP_NOZORDER);
+    // From the window's own size: lower by 100 pixels, then back up and
+    // 100 pixels wider (within the test desktop, at either scale).
+    RECT frame = {}, small = {}, large = {};
+    ::GetWindowRect(window.Handle(), &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &small);
     RECT before = RectOf(IDC_PLAN_RESULTS), detailsBefore = RectOf(IDC_PLAN_BASES);
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 1166, 710, SWP_NOZORDER);
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width + 100, height, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &large);
     ASSERT_GT(large.bottom - large.top, small.bottom - small.top);
     const RECT after = RectOf(IDC_PLAN_RESULTS), detailsAfter = RectOf(IDC_PLAN_BASES);

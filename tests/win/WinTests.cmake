@@ -39,6 +39,11 @@ target_link_libraries(planner_tests PRIVATE tolvane_planwin ${GTEST_TARGET})
 target_compile_definitions(planner_tests PRIVATE TOLVANE_FIXTURES_DIR="${FIXTURES_DIR}" TOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 if(TOLVANE_RUN_TESTS)
   add_test(NAME planner_tests COMMAND planner_tests --gtest_brief=1)
+  # At 150% (Wine's LogPixels 144), in a prefix of its own.
+  add_test(NAME planner_at_150_percent
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run-dpi.sh ${CMAKE_BINARY_DIR}/wineprefix-144 144
+                   $<TARGET_FILE:planner_tests> --gtest_brief=1
+                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays)
 endif()
 
 # A full session of the real program, checked for anything written.
