@@ -65,5 +65,10 @@ set_source_files_properties(planwin/TolvanePlanner.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/planwin/TolvanePlanner.manifest;${CMAKE_SOURCE_DIR}/res/Tolvane.ico")
 add_executable(TolvanePlanner WIN32 planwin/PlannerApp.cpp framework/AppMain.cpp planwin/TolvanePlanner.rc)
 target_link_libraries(TolvanePlanner PRIVATE tolvane_planwin)
+if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
+  add_test(NAME planner_and_companion_are_self_contained
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-self-contained.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:TolvanePlanner>
+                   $<TARGET_FILE:tolvane-cli>)
+endif()
 
 include(cmake/WindowsBenchmarks.cmake)

@@ -366,11 +366,11 @@ void PlannerWindow::LayOut()
         x += width + u / 2;
     };
     next(IDC_PLAN_LEVEL_LABEL, 3 * u, u + 2, 4);
-    next(IDC_PLAN_MIN_LEVEL, 3 * u - spinWidth, edit);
+    next(IDC_PLAN_MIN_LEVEL, 7 * u / 2 - spinWidth, edit);
     x -= u / 2;
     next(IDC_PLAN_MIN_SPIN, spinWidth, edit);
     next(IDC_PLAN_TO_LABEL, 2 * u, u + 2, 4);
-    next(IDC_PLAN_MAX_LEVEL, 3 * u - spinWidth, edit);
+    next(IDC_PLAN_MAX_LEVEL, 7 * u / 2 - spinWidth, edit);
     x -= u / 2;
     next(IDC_PLAN_MAX_SPIN, spinWidth, edit);
     next(IDC_PLAN_SOCKETS_LABEL, 4 * u, u + 2, 4);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # check-release-zip.sh BUILD_DIR OBJDUMP: the release zip made twice from the
-# same build holds the same bytes, with its seven files in their order, one
+# same build holds the same bytes, with its eight files in their order, one
 # fixed date, the players' README in CR LF naming the build's version, and
 # programs that carry no link time.
 set -euo pipefail
@@ -19,8 +19,8 @@ zip_path, version = sys.argv[1], sys.argv[2]
 with zipfile.ZipFile(zip_path) as archive:
     infos = archive.infolist()
     names = [info.filename for info in infos]
-    assert names == ["Tolvane.exe", "tolvane-cli.exe", "d2items.dat", "d2bases.tsv", "d2saves.tsv", "README.txt",
-                     "LICENSE.txt"], names
+    assert names == ["Tolvane.exe", "TolvanePlanner.exe", "tolvane-cli.exe", "d2items.dat", "d2bases.tsv",
+                     "d2saves.tsv", "README.txt", "LICENSE.txt"], names
     assert archive.read("d2bases.tsv") == open("data/d2bases.tsv", "rb").read()
     assert archive.read("d2saves.tsv") == open("data/d2saves.tsv", "rb").read()
     assert all(info.date_time == (2026, 1, 1, 0, 0, 0) for info in infos), [info.date_time for info in infos]
@@ -30,7 +30,7 @@ with zipfile.ZipFile(zip_path) as archive:
     assert b"MIT License" in archive.read("LICENSE.txt")
 print("%s: %d files, fixed date, %d bytes" % (zip_path.rsplit("/", 1)[-1], len(names), sum(i.compress_size for i in infos)))
 PY
-for exe in "$build/Tolvane.exe" "$build/tolvane-cli.exe"; do
+for exe in "$build/Tolvane.exe" "$build/TolvanePlanner.exe" "$build/tolvane-cli.exe"; do
     headers="$("$objdump" -p "$exe")"
     grep -Eq 'Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970' <<<"$headers" || { echo "$exe carries a link time"; exit 1; }
 done

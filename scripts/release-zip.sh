@@ -12,7 +12,8 @@ trap 'rm -f "$readme"' EXIT
 sed "s/@VERSION@/$version/" release/README.txt >"$readme"
 zip="$out/Tolvane-$version-$suffix.zip"
 python3 scripts/make_release_zip.py "$zip" \
-    "Tolvane.exe=$build/Tolvane.exe" "tolvane-cli.exe=$build/tolvane-cli.exe" \
+    "Tolvane.exe=$build/Tolvane.exe" "TolvanePlanner.exe=$build/TolvanePlanner.exe" \
+    "tolvane-cli.exe=$build/tolvane-cli.exe" \
     "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "d2saves.tsv=data/d2saves.tsv" \
     "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"

@@ -36,7 +36,7 @@ tolvane_display_ensure() {
     local fifo number
     fifo="$(mktemp -u)"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${TOLVANE_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     TOLVANE_XVFB_PID=$!
     if ! read -r -t 20 number <"$fifo"; then
         rm -f "$fifo"
