@@ -1,6 +1,8 @@
 #!/bin/bash
 # check-nothing-written.sh BUILD_DIR: runs the real Tolvane.exe through a full
-# session (search, selection, About box, link click, Exit) under Wine and
+# session (search, selection, About box, link click, Exit), then the planner
+# window through one (the fixtures' saves read, counts typed, the cube
+# ticked, Clear, closed) under Wine and
 # proves that no file was created or changed in its folder or on the prefix's
 # drive, and that no registry value was written. Wine itself rewrites a few
 # keys whenever any program starts; a run of the bare dialog program shows
@@ -17,7 +19,9 @@ trap 'tolvane_display_stop; rm -rf "$work"' EXIT
 session="$build/session-check"
 rm -rf "$session"
 mkdir -p "$session"
-cp "$build/Tolvane.exe" "$build/bare_dialog.exe" "$build/d2items.dat" "$session/"
+cp "$build/Tolvane.exe" "$build/TolvanePlanner.exe" "$build/bare_dialog.exe" "$build/d2items.dat" \
+   "$build/d2bases.tsv" "$build/d2saves.tsv" "$session/"
+saves_windows="Z:$(cd "$here/../tests/fixtures/saves/rotw-105" && pwd | tr / '\\')"
 session_windows="Z:$(echo "$session" | tr / '\\')"
 
 files() {
@@ -42,7 +46,7 @@ python3 "$here/reg_changes.py" "$work/base-before" "$work/base-after" > "$work/w
 
 registry before
 files > "$work/files-before.txt"
-wine "$build/tests/session_driver.exe" "$session_windows"
+wine "$build/tests/session_driver.exe" "$session_windows" "$saves_windows"
 registry after
 files > "$work/files-after.txt"
 python3 "$here/reg_changes.py" "$work/before" "$work/after" > "$work/session.txt"

@@ -3,7 +3,12 @@
 // Used by scripts/check-nothing-written.sh, which compares the files and the
 // registry before and after.
 //
-//     session_driver.exe FOLDER      (FOLDER holds Tolvane.exe and d2items.dat)
+//     session_driver.exe FOLDER [SAVES]
+//
+// FOLDER holds Tolvane.exe and d2items.dat. With SAVES, a folder of save
+// files, TolvanePlanner.exe (also in FOLDER) then runs a session of its own:
+// the saves read as its argument, counts typed, the cube ticked, Clear, and
+// its window closed.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -12,6 +17,7 @@
 #include <string>
 
 #include "ProcessWindows.h"
+#include "planwin/PlannerIds.h"
 #include "res/resource.h"
 
 namespace {
@@ -32,6 +38,35 @@ int Fail(const char* step)
 {
     std::fprintf(stderr, "session failed: %s\n", step);
     return 1;
+}
+
+int RunPlannerSession(const std::string& folder, const std::string& saves)
+{
+    std::string commandLine = "\"" + folder + "\\TolvanePlanner.exe\" \"" + saves + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &process))
+        return Fail("start TolvanePlanner.exe");
+    ::WaitForInputIdle(process.hProcess, 30000);
+    HWND main = WaitForWindow(process.dwProcessId, "Tolvane Planner");
+    if (!main)
+        return Fail("planner window");
+    std::printf("planner: %s; %s\n", TextOf(::GetDlgItem(main, IDC_PLAN_STATUS)).c_str(),
+                TextOf(::GetDlgItem(main, IDC_PLAN_COUNT)).c_str());
+    ::SendMessageA(::GetDlgItem(main, IDC_PLAN_RUNE_EDIT + 30), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3"));
+    ::SendMessageA(::GetDlgItem(main, IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    ::SendMessageA(::GetDlgItem(main, IDC_PLAN_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("skills"));
+    std::printf("planner: %s\n", TextOf(::GetDlgItem(main, IDC_PLAN_COUNT)).c_str());
+    ::SendMessageA(::GetDlgItem(main, IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    ::PostMessageA(main, WM_CLOSE, 0, 0);
+    if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process.hProcess, 1);
+        return Fail("planner exit");
+    }
+    std::printf("planner session ended\n");
+    return 0;
 }
 
 }  // namespace
@@ -88,5 +123,5 @@ int main(int argc, char** argv)
         return Fail("exit");
     }
     std::printf("session ended\n");
-    return 0;
+    return argc >= 3 ? RunPlannerSession(folder, argv[2]) : 0;
 }
