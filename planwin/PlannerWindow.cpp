@@ -148,13 +148,9 @@ HWND PlannerWindow::Create(int showCommand)
     windowClass.lpszClassName = WINDOW_CLASS;
     ::RegisterClassExW(&windowClass);  // a second window finds it registered
 
-    // The dialog's font at the screen's scale.
     HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    UseScale(::GetDeviceCaps(screen, LOGPIXELSY));
     ::ReleaseDC(nullptr, screen);
-    m_font = ::CreateFontW(-::MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
-    m_unit = ::MulDiv(13, dpi, 96);
     ::CreateWindowExW(WS_EX_CONTROLPARENT, WINDOW_CLASS, L"Tolvane Planner", WS_OVERLAPPEDWINDOW,
                       CW_USEDEFAULT, CW_USEDEFAULT, 82 * m_unit, 52 * m_unit, nullptr, nullptr,
                       windowClass.hInstance, this);
@@ -195,6 +191,16 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         LayOut();
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another scale: its font, and the size Windows
+        // suggests for it.
+        UseScale(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        LayOut();
+        return 0;
+    }
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         limits->ptMinTrackSize = {82 * m_unit, 44 * m_unit};
@@ -232,6 +238,20 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
     }
+}
+
+void PlannerWindow::UseScale(int dpi)
+{
+    // The dialog's font at the screen's scale, and the layout's measure.
+    HFONT font = ::CreateFontW(-::MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                               L"MS Shell Dlg 2");
+    for (const auto& control : m_controls)
+        ::SendMessageW(control.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (m_font)
+        ::DeleteObject(m_font);
+    m_font = font;
+    m_unit = ::MulDiv(13, dpi, 96);
 }
 
 HWND PlannerWindow::Item(int id) const

@@ -49,6 +49,7 @@ private:
     void CreateControls();
     HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle = 0);
     void LayOut();
+    void UseScale(int dpi);
     void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();

@@ -411,3 +411,33 @@ TEST_F(PlannerWindowTest, SoakFlatGdiAndUserObjects)
     EXPECT_LE(::GetGuiResources(process, GR_USEROBJECTS), user + 2);
     EXPECT_EQ(StatusOf(L"Spirit").empty(), false);
 }
+
+// Tab goes through the controls in order, mnemonics reach their buttons,
+// and Escape closes the window.
+TEST_F(PlannerWindowTest, KeyboardTabMnemonicsAndEscape)
+{
+    auto key = [this](UINT message, WPARAM code, LPARAM data = 0) {
+        MSG msg = {::GetFocus(), message, code, data, 0, {}};
+        if (!window.PreTranslate(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    };
+    ::SetFocus(Item(IDC_PLAN_RUNE_EDIT));
+    key(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_PLAN_RUNE_EDIT + 1) << "the up-down between takes no tab stop";
+    // Alt+U: "Use the Horadric C&ube".
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    key(WM_SYSCHAR, L'u', 1 << 29);
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Alt+C: "&Clear".
+    SetCount("Jah", 4);
+    key(WM_SYSCHAR, L'c', 1 << 29);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"0 runes owned");
+    // Escape closes.
+    key(WM_KEYDOWN, VK_ESCAPE);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&msg);
+    EXPECT_EQ(window.Handle(), nullptr);
+}

@@ -71,8 +71,35 @@ int RunPlannerSession(const std::string& folder, const std::string& saves)
 
 }  // namespace
 
+// TolvanePlanner.exe started where it finds no catalogue: its message box
+// names the file and both places it looked, and it ends.
+int RunPlannerWithoutCatalogue(const std::string& folder)
+{
+    std::string commandLine = "\"" + folder + "\\TolvanePlanner.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &process))
+        return Fail("start TolvanePlanner.exe");
+    HWND box = WaitForWindow(process.dwProcessId, "Tolvane Planner");
+    if (!box)
+        return Fail("message box");
+    const std::string text = TextOf(::GetDlgItem(box, 0xFFFF));
+    std::printf("message: %s\n", text.c_str());
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process.hProcess, 1);
+        return Fail("exit after the message");
+    }
+    const bool named = text.find("d2items.dat") != std::string::npos && text.find(folder) != std::string::npos;
+    return named ? 0 : Fail("the message names the file and where it looked");
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--no-catalogue")
+        return RunPlannerWithoutCatalogue(argv[2]);
     if (argc < 2)
         return Fail("usage: session_driver FOLDER");
     const std::string folder = argv[1];

@@ -53,6 +53,9 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME nothing_written
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-nothing-written.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(nothing_written PROPERTIES RUN_SERIAL TRUE)
+  # The planner window started where it finds no catalogue.
+  add_test(NAME planner_without_catalogue
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-planner-without-catalogue.sh ${CMAKE_BINARY_DIR})
 endif()
 
 # The companion built for Windows, run under Wine: the planner's rows, the
