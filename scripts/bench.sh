@@ -25,6 +25,8 @@ echo "== start-up and memory (Wine)"
 wine build/win64/startup_benchmark.exe "Z:$(echo "$root/build/win64" | tr / '\\')" "${STARTUP_RUNS:-30}"
 echo "== search on screen (Wine)"
 (cd build/win64 && wine search_benchmark.exe "${SEARCH_RUNS:-80}")
+echo "== planner window refresh (Wine)"
+wine build/win64/planner_benchmark.exe "Z:$(echo "$root" | tr / '\\')" "${PLANNER_RUNS:-200}"
 echo "== executables"
 for exe in build/win64/Tolvane.exe build/win32/Tolvane.exe; do
     printf '%s: %d bytes\n' "$exe" "$(stat -c %s "$exe")"
