@@ -721,32 +721,39 @@ bool PlannerWindow::SaveHoard(const std::wstring& path)
     return true;
 }
 
-void PlannerWindow::ChooseAndOpenHoard()
+namespace {
+
+// Asks for a hoard file with the system's own box; empty when cancelled.
+std::wstring ChooseHoardFile(HWND owner, bool saving)
 {
     wchar_t path[MAX_PATH] = L"";
+    if (saving)
+        wcscpy(path, L"hoard.txt");
     OPENFILENAMEW choice = {};
     choice.lStructSize = sizeof choice;
-    choice.hwndOwner = m_hwnd;
+    choice.hwndOwner = owner;
     choice.lpstrFilter = HOARD_FILTER;
     choice.lpstrFile = path;
     choice.nMaxFile = MAX_PATH;
-    choice.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (::GetOpenFileNameW(&choice))
+    choice.lpstrDefExt = L"txt";
+    choice.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const bool chosen = saving ? ::GetSaveFileNameW(&choice) : ::GetOpenFileNameW(&choice);
+    return chosen ? path : L"";
+}
+
+}  // namespace
+
+void PlannerWindow::ChooseAndOpenHoard()
+{
+    const std::wstring path = ChooseHoardFile(m_hwnd, false);
+    if (!path.empty())
         OpenHoard(path);
 }
 
 void PlannerWindow::ChooseAndSaveHoard()
 {
-    wchar_t path[MAX_PATH] = L"hoard.txt";
-    OPENFILENAMEW choice = {};
-    choice.lStructSize = sizeof choice;
-    choice.hwndOwner = m_hwnd;
-    choice.lpstrFilter = HOARD_FILTER;
-    choice.lpstrFile = path;
-    choice.nMaxFile = MAX_PATH;
-    choice.lpstrDefExt = L"txt";
-    choice.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (::GetSaveFileNameW(&choice))
+    const std::wstring path = ChooseHoardFile(m_hwnd, true);
+    if (!path.empty())
         SaveHoard(path);
 }
 

@@ -7,26 +7,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "app/FilterBoxes.h"
 #include "WinTestSupport.h"
 #include "app/TolvaneDlg.h"
 #include "res/resource.h"
 
 namespace {
-
-double Now()
-{
-    LARGE_INTEGER frequency, counter;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&counter);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Row {
     std::string level, runes, name;

@@ -34,6 +34,15 @@ std::string TextOf(HWND hwnd)
     return text;
 }
 
+// Starts `commandLine` in `folder`.
+bool Start(std::string commandLine, const std::string& folder, PROCESS_INFORMATION* process)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    return ::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                            process) != FALSE;
+}
+
 int Fail(const char* step)
 {
     std::fprintf(stderr, "session failed: %s\n", step);
@@ -43,11 +52,8 @@ int Fail(const char* step)
 int RunPlannerSession(const std::string& folder, const std::string& saves)
 {
     std::string commandLine = "\"" + folder + "\\TolvanePlanner.exe\" \"" + saves + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                          &process))
+    if (!Start(commandLine, folder, &process))
         return Fail("start TolvanePlanner.exe");
     ::WaitForInputIdle(process.hProcess, 30000);
     HWND main = WaitForWindow(process.dwProcessId, "Tolvane Planner");
@@ -76,11 +82,8 @@ int RunPlannerSession(const std::string& folder, const std::string& saves)
 int RunPlannerWithoutCatalogue(const std::string& folder)
 {
     std::string commandLine = "\"" + folder + "\\TolvanePlanner.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                          &process))
+    if (!Start(commandLine, folder, &process))
         return Fail("start TolvanePlanner.exe");
     HWND box = WaitForWindow(process.dwProcessId, "Tolvane Planner");
     if (!box)
@@ -104,11 +107,8 @@ int main(int argc, char** argv)
         return Fail("usage: session_driver FOLDER");
     const std::string folder = argv[1];
     std::string commandLine = "\"" + folder + "\\Tolvane.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                          &process))
+    if (!Start(commandLine, folder, &process))
         return Fail("start Tolvane.exe");
     ::WaitForInputIdle(process.hProcess, 30000);
     HWND main = WaitForWindow(process.dwProcessId, "Diablo 2 - Rune words");
