@@ -9,46 +9,31 @@
 
 namespace {
 
-// "96,97,98=DIR": the save versions a folder of tables reads.
-CLI::Validator SourceValidator()
+// "96,97,98=DIR": the save versions a folder of tables reads; false, with
+// the problem, for text that is not that.
+bool ParseSource(const std::string& text, FactsSource* source, std::string* problem)
 {
-    return CLI::Validator(
-        [](const std::string& text) -> std::string {
-            const size_t equals = text.find('=');
-            if (equals == std::string::npos || equals == 0 || equals + 1 == text.size())
-                return "give VERSIONS=FOLDER, for example 105=data/source";
-            size_t start = 0;
-            for (;;) {
-                const size_t comma = text.find(',', start);
-                const size_t end = comma == std::string::npos || comma > equals ? equals : comma;
-                int64_t version = 0;
-                if (!ParseWholeDecimal(text.substr(start, end - start), 1, 255, &version))
-                    return "'" + text.substr(start, end - start) + "' is not a save version (96, 99, 105 ...)";
-                if (end == equals)
-                    return {};
-                start = end + 1;
-            }
-        },
-        "VERSIONS=FOLDER");
-}
-
-FactsSource SourceOf(const std::string& text)
-{
-    FactsSource source;
     const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == text.size()) {
+        *problem = "give VERSIONS=FOLDER, for example 105=data/source";
+        return false;
+    }
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
         const size_t end = comma == std::string::npos || comma > equals ? equals : comma;
         int64_t version = 0;
-        ParseWholeDecimal(text.substr(start, end - start), 1, 255, &version);
-        source.versions.push_back(static_cast<int>(version));
+        if (!ParseWholeDecimal(text.substr(start, end - start), 1, 255, &version)) {
+            *problem = "'" + text.substr(start, end - start) + "' is not a save version (96, 99, 105 ...)";
+            return false;
+        }
+        source->versions.push_back(static_cast<int>(version));
         if (end == equals)
             break;
         start = end + 1;
     }
-    source.folder = PathFromUtf8(text.substr(equals + 1));
-    return source;
+    source->folder = PathFromUtf8(text.substr(equals + 1));
+    return true;
 }
 
 }  // namespace
@@ -61,7 +46,13 @@ CLI::App* AddFactsCommand(CLI::App& app, FactsOptions& options)
         ->add_option("SOURCE", options.sources,
                      "VERSIONS=FOLDER: the save versions a folder of tables reads (96,97,98=lod 99=d2r-2.6 105=d2r-3.1)")
         ->required()
-        ->check(SourceValidator());
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                FactsSource ignored;
+                std::string problem;
+                return ParseSource(text, &ignored, &problem) ? std::string() : problem;
+            },
+            "VERSIONS=FOLDER"));
     command->add_option("--strings", options.stringFiles,
                         "a string file for every folder, after its own (the names the game shows for LoD's tables); "
                         "may be given again");
@@ -71,8 +62,10 @@ CLI::App* AddFactsCommand(CLI::App& app, FactsOptions& options)
 int RunFactsCommand(const FactsOptions& options)
 {
     std::vector<FactsSource> sources;
+    std::string ignored;
     for (const std::string& text : options.sources) {
-        sources.push_back(SourceOf(text));
+        sources.emplace_back();
+        ParseSource(text, &sources.back(), &ignored);  // the option's check took it already
         for (const std::string& file : options.stringFiles)
             sources.back().stringFiles.push_back(PathFromUtf8(file));
     }

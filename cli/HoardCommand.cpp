@@ -84,7 +84,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
             if (total[rune] > 0)
                 runes[RUNE_TABLE[rune].caption] = total[rune];
         }
-        PrintJson({{"files", list}, {"runes", runes}, {"runeTotal", RuneCount(total)}, {"baseTotal", BaseCount(files)}});
+        PrintJson({{"files", list}, {"runes", runes}, {"runeTotal", RuneCountTotal(total)}, {"baseTotal", BaseCount(files)}});
         return;
     }
     const std::vector<std::vector<std::string>> rows = HoardRows(files);

@@ -1,26 +1,5 @@
 #include "cli/HoardText.h"
 
-
-RuneHoard TotalRunes(const std::vector<SaveFileHoard>& files)
-{
-    RuneHoard total{};
-    for (const SaveFileHoard& file : files) {
-        for (const SavePlace& place : file.places) {
-            for (int rune = 0; rune < RUNE_COUNT; ++rune)
-                total[rune] += place.runes[rune];
-        }
-    }
-    return total;
-}
-
-int64_t RuneCount(const RuneHoard& hoard)
-{
-    int64_t count = 0;
-    for (int64_t runes : hoard)
-        count += runes;
-    return count;
-}
-
 size_t BaseCount(const std::vector<SaveFileHoard>& files)
 {
     size_t count = 0;
@@ -28,7 +7,6 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files)
         count += file.BaseTotal();
     return count;
 }
-
 
 std::string BaseItemText(const OwnedBase& base)
 {
@@ -65,7 +43,7 @@ std::string ReadSummary(const std::vector<SaveFileHoard>& files)
                 (stashes == 1 ? "" : Counted(stashes, "shared stash", "shared stashes"));
     if (read.empty())
         read = "no save";
-    std::string summary = read + ": " + Counted(static_cast<size_t>(RuneCount(TotalRunes(files))), "rune", "runes") +
+    std::string summary = read + ": " + Counted(static_cast<size_t>(RuneCountTotal(TotalRunes(files))), "rune", "runes") +
                           ", " + Counted(BaseCount(files), "empty base", "empty bases");
     if (!unread.empty())
         summary += "; not read: " + unread;

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "planner/RuneHoard.h"
 #include "saves/SaveHoard.h"
 
-// The runes of every file that was read, added up.
-RuneHoard TotalRunes(const std::vector<SaveFileHoard>& files);
-int64_t RuneCount(const RuneHoard& hoard);
+// The empty bases of every file.
 size_t BaseCount(const std::vector<SaveFileHoard>& files);
 
 // A base as TSV names it: its code and sockets, then "superior" and

@@ -100,57 +100,40 @@ nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)
             {"description", LinesForJson(entry.description)}};
 }
 
-// An empty base the player owns, and where it lies.
-struct OwnedPlace {
-    OwnedBase base;
-    std::string file;
-    std::string place;
-};
-
 // The player's own bases that can carry each word: exactly its sockets, and
 // a base the bases file lists for it.
-using BasesByWord = std::map<std::string, std::vector<OwnedPlace>>;
+using BasesByWord = std::map<std::string, std::vector<OwnedBaseAt>>;
 
 BasesByWord OwnedBasesByWord(const std::vector<SaveFileHoard>& files, const BasesFile& bases)
 {
-    std::set<std::pair<std::string, std::string>> carries;  // word, code
-    for (const BaseRecord& record : bases.records)
-        carries.insert({record.word, record.code});
-    std::map<std::string, int> runesOfWord;
-    for (const BaseRecord& record : bases.records)
-        runesOfWord[record.word] = record.runes;
     BasesByWord byWord;
-    for (const SaveFileHoard& file : files) {
-        for (const SavePlace& place : file.places) {
-            for (const OwnedBase& base : place.bases) {
-                for (const auto& [word, runes] : runesOfWord) {
-                    if (base.sockets == runes && carries.count({word, base.code}))
-                        byWord[word].push_back({base, file.file, place.name});
-                }
-            }
+    const std::vector<OwnedBaseAt> owned = OwnedBasesOf(files);
+    // In file order within each word, as the files and places came.
+    for (const OwnedBaseAt& item : owned) {
+        for (const BaseRecord& record : bases.records) {
+            if (CarriesWordOf(item.base, record))
+                byWord[record.word].push_back(item);
         }
     }
     return byWord;
 }
 
 // "Monarch (stash of Barbarian.d2s)", for the table.
-std::string OwnedText(const std::vector<OwnedPlace>& owned)
+std::string OwnedText(const std::vector<OwnedBaseAt>& owned)
 {
     std::string text;
-    for (const OwnedPlace& item : owned) {
-        const size_t slash = item.file.find_last_of("/\\");
+    for (const OwnedBaseAt& item : owned) {
         text += (text.empty() ? "" : ", ") + item.base.name + (item.base.superior ? " (superior" : " (") +
-                (item.base.superior ? ", " : "") + item.place + " of " +
-                (slash == std::string::npos ? item.file : item.file.substr(slash + 1)) + ")";
+                (item.base.superior ? ", " : "") + item.place + " of " + FileNameOf(item.file) + ")";
     }
     return text;
 }
 
 // "uit 4@FILE:stash;...", for TSV.
-std::string OwnedField(const std::vector<OwnedPlace>& owned)
+std::string OwnedField(const std::vector<OwnedBaseAt>& owned)
 {
     std::string field;
-    for (const OwnedPlace& item : owned)
+    for (const OwnedBaseAt& item : owned)
         field += (field.empty() ? "" : ";") + BaseItemText(item.base) + "@" + item.file + ":" + item.place;
     return field;
 }
@@ -203,8 +186,8 @@ bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* 
 void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format,
                const BasesByWord* owned)
 {
-    static const std::vector<OwnedPlace> none;
-    auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedPlace>& {
+    static const std::vector<OwnedBaseAt> none;
+    auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
         const auto found = owned ? owned->find(Utf8FromWindows1252(entry.name)) : BasesByWord::const_iterator();
         return owned && found != owned->end() ? found->second : none;
     };
@@ -243,7 +226,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
             if (!owned)
                 continue;
             nlohmann::json bases = nlohmann::json::array();
-            for (const OwnedPlace& item : ownedOf(entry)) {
+            for (const OwnedBaseAt& item : ownedOf(entry)) {
                 bases.push_back({{"code", item.base.code}, {"name", item.base.name}, {"sockets", item.base.sockets},
                                  {"superior", item.base.superior}, {"ethereal", item.base.ethereal},
                                  {"file", item.file}, {"place", item.place}});

@@ -310,11 +310,7 @@ int RuneOfCode(const std::string& code, const GameTable& misc, GameData& data, I
     for (int row = 0; row < misc.RowCount(); ++row) {
         if (misc.Cell(row, codeColumn) != code)
             continue;
-        std::string name = misc.Cell(row, nameColumn);
-        const std::string suffix = " Rune";
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-            name.resize(name.size() - suffix.size());
-        const int runeIndex = FindRuneByToken(UpperCase(name).c_str());
+        const int runeIndex = RuneOfMiscName(misc.Cell(row, nameColumn));
         if (runeIndex < 0)
             return -1;
         RuneData rune;
@@ -458,6 +454,14 @@ bool LoadRuneWords(const GameTable& table, const GameTable& misc, GameData& data
 }
 
 }  // namespace
+
+int RuneOfMiscName(const std::string& name)
+{
+    const std::string suffix = " Rune";
+    const bool named = name.size() > suffix.size() &&
+                       name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return FindRuneByToken(UpperCase(named ? name.substr(0, name.size() - suffix.size()) : name).c_str());
+}
 
 const StatData* GameData::FindStat(const std::string& name) const
 {

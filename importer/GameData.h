@@ -162,6 +162,9 @@ struct GameData {
     std::set<std::string> IndexTypes();
 };
 
+// The rune misc.txt's name column names ("El Rune" is El), or -1.
+int RuneOfMiscName(const std::string& name);
+
 // The tables the importer reads, by their base names in lower case
 // ("runes" is runes.txt, or Runes.txt in LoD).
 constexpr int GAME_TABLE_COUNT = 10;

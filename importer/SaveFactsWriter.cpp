@@ -2,7 +2,6 @@
 
 #include "catalogue/BasesFormat.h"
 #include "catalogue/FileOpen.h"
-#include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
 #include "importer/CatalogueImporter.h"
 #include "importer/GameData.h"
@@ -13,16 +12,6 @@
 #include "saves/SaveFacts.h"
 
 namespace {
-
-// The rune a misc.txt row of type "rune" is ("El Rune" is El), or -1.
-int RuneOfRow(const std::string& type, const std::string& name)
-{
-    const std::string suffix = " Rune";
-    if (type != "rune" || name.size() <= suffix.size() ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return -1;
-    return FindRuneByToken(UpperCase(name.substr(0, name.size() - suffix.size())).c_str());
-}
 
 // The item facts of one of weapons.txt, armor.txt, misc.txt.
 bool AddItemFacts(const GameTable& table, ItemClass itemClass, const GameData& data, const StringTable& strings,
@@ -54,7 +43,7 @@ bool AddItemFacts(const GameTable& table, ItemClass itemClass, const GameData& d
         const std::string* shown = nameKey >= 0 ? strings.FromFiles(reader.Text(row, nameKey)) : nullptr;
         item.name = shown && !shown->empty() ? *shown : reader.Text(row, name);
         item.kind = "-";
-        const int rune = RuneOfRow(reader.Text(row, type), reader.Text(row, name));
+        const int rune = reader.Text(row, type) == "rune" ? RuneOfMiscName(reader.Text(row, name)) : -1;
         if (rune >= 0) {
             item.kind = "rune";
             item.name = RUNE_TABLE[rune].caption;

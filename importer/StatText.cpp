@@ -170,13 +170,14 @@ void DescribeEachStat(LineBuilder& builder, int fromLevel)
         const std::string text = renderer.Line(total);
         // The game's class tag, "(Necromancer Only)", goes on the next line
         // where the pane has no room for it beside its stat.
-        const size_t tag = text.rfind(" (");
-        if (FitsPaneLine(text) || tag == std::string::npos || text.compare(text.size() - 6, 6, " Only)") != 0) {
+        const std::string tag = renderer.ClassTag(total);
+        const size_t at = text.size() - std::min(text.size(), tag.size() + 1);
+        if (FitsPaneLine(text) || tag.empty() || text.compare(at, std::string::npos, " " + tag) != 0) {
             builder.Add({static_cast<int>(i)}, text);
             continue;
         }
-        builder.Add({static_cast<int>(i)}, text.substr(0, tag));
-        builder.lines.push_back({builder.lines.back().priority, builder.lines.back().order, text.substr(tag + 1)});
+        builder.Add({static_cast<int>(i)}, text.substr(0, at));
+        builder.lines.push_back({builder.lines.back().priority, builder.lines.back().order, tag});
     }
 }
 

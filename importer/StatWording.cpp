@@ -277,6 +277,19 @@ std::string StatRenderer::Plain(const StatData& stat, long long low, long long h
     return text;
 }
 
+std::string StatRenderer::ClassTag(const StatTotal& total) const
+{
+    if (!total.stat)
+        return {};
+    if (total.stat->descFunc == DESC_SKILL_TAB)
+        return total.param < 0 ? std::string() : ClassOnly(total.param / 3);
+    if (total.stat->descFunc == DESC_CLASS_SKILL) {
+        const SkillData* skill = Skill(total.param);
+        return skill ? ClassOnly(skill->classIndex) : std::string();
+    }
+    return {};
+}
+
 std::string StatRenderer::Line(const StatTotal& total) const
 {
     if (!total.stat)
@@ -300,7 +313,7 @@ std::string StatRenderer::Line(const StatTotal& total) const
         if (total.param < 0 || classIndex >= static_cast<int>(data.classes.size()))
             break;
         const std::string text = GameText(data.classes[classIndex].skillTabKeys[total.param % 3], strings, report);
-        return FormatGameString(text, {value}) + " " + ClassOnly(classIndex);
+        return FormatGameString(text, {value}) + " " + ClassTag(total);
     }
     case DESC_SKILL_EVENT: {
         const std::string format = GameText(stat.strPos, strings, report);
@@ -323,8 +336,7 @@ std::string StatRenderer::Line(const StatTotal& total) const
         return "Lvl " + std::to_string(total.skillLevel) + " " + SkillName(total.param) +
                " (" + value + " Charges)";
     case DESC_CLASS_SKILL: {
-        const SkillData* skill = Skill(total.param);
-        const std::string only = skill ? ClassOnly(skill->classIndex) : "";
+        const std::string only = ClassTag(total);
         return LaidOut(DESC_PLUS, 1, "to " + SkillName(total.param) + (only.empty() ? "" : " " + only), value);
     }
     case DESC_SKILL:

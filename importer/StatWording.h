@@ -51,6 +51,8 @@ struct StatRenderer {
     int fromLevel;  // where per-level stats start: the word's required level
 
     std::string Line(const StatTotal& total) const;
+    // The class tag Line ends with ("(Necromancer Only)"), or empty.
+    std::string ClassTag(const StatTotal& total) const;
 
 private:
     std::string SkillName(int id) const;

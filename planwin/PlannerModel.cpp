@@ -21,7 +21,7 @@ std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
         if (record.word != word)
             continue;
         for (const OwnedBaseAt& item : owned) {
-            if (item.base.code == record.code && item.base.sockets == record.runes)
+            if (CarriesWordOf(item.base, record))
                 lines.push_back({&record, &item});
         }
         others.push_back({&record, nullptr});
@@ -52,24 +52,16 @@ std::string PlannerModel::ReadSaves(const std::vector<std::string>& paths)
 {
     if (facts.sets.empty())
         return "No saves read: d2saves.tsv, which reading them needs, was not found beside the program";
-    hoard.fill(0);
-    owned.clear();
+    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
+    hoard = TotalRunes(files);
+    owned = OwnedBasesOf(files);
     size_t characters = 0, stashes = 0;
     std::string unread;
-    for (const SaveFileHoard& file : ReadSavePaths(paths, facts)) {
-        const size_t slash = file.file.find_last_of("/\\");
-        const std::string name = slash == std::string::npos ? file.file : file.file.substr(slash + 1);
-        if (!file.Read()) {
-            unread += (unread.empty() ? "" : "; ") + name + " (" + file.problem + ")";
-            continue;
-        }
-        (file.kind == SaveFileKind::Character ? characters : stashes) += 1;
-        for (const SavePlace& place : file.places) {
-            for (int rune = 0; rune < RUNE_COUNT; ++rune)
-                hoard[rune] += place.runes[rune];
-            for (const OwnedBase& base : place.bases)
-                owned.push_back({base, name, place.name});
-        }
+    for (const SaveFileHoard& file : files) {
+        if (!file.Read())
+            unread += (unread.empty() ? "" : "; ") + FileNameOf(file.file) + " (" + file.problem + ")";
+        else
+            (file.kind == SaveFileKind::Character ? characters : stashes) += 1;
     }
     std::string read = std::to_string(characters) + (characters == 1 ? " character" : " characters");
     if (stashes)
@@ -84,8 +76,5 @@ std::string PlannerModel::ReadSaves(const std::vector<std::string>& paths)
 
 int64_t PlannerModel::RunesOwned() const
 {
-    int64_t total = 0;
-    for (int64_t count : hoard)
-        total += count;
-    return total;
+    return RuneCountTotal(hoard);
 }

@@ -14,13 +14,6 @@
 #include "saves/SaveFacts.h"
 #include "saves/SaveHoard.h"
 
-// An empty base the player owns, and where it lies.
-struct OwnedBaseAt {
-    OwnedBase base;
-    std::string file;  // the save's file name, without its folder
-    std::string place;
-};
-
 class PlannerModel {
 public:
     RuneWordCatalogue catalogue;

@@ -606,7 +606,8 @@ void PlannerWindow::ShowDetails()
         const BaseRecord& record = *line.record;
         std::wstring name = Wide(record.base);
         if (line.own)
-            name = L"\u2605 " + name + L" (yours: " + Wide(line.own->place) + L", " + Wide(line.own->file) + L")";
+            name = L"\u2605 " + name + L" (yours: " + Wide(line.own->place) + L", " + Wide(FileNameOf(line.own->file)) +
+                   L")";
         const int at = AddRow(bases, row++, name, 0);
         const std::wstring cells[] = {Wide(KindCaption(KindOrder(record.kind))), Wide(record.tier),
                                       std::to_wstring(record.itemLevel),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/BasesFormat.h"
 #include "catalogue/RuneTables.h"
 
 // A normal or superior weapon or armour with sockets and nothing in them.
@@ -43,3 +44,29 @@ struct SaveFileHoard {
     int64_t RuneTotal() const;
     size_t BaseTotal() const;
 };
+
+// Counts of each rune, in rune order.
+using RuneCounts = std::array<int64_t, RUNE_COUNT>;
+
+// All the runes of `counts`.
+int64_t RuneCountTotal(const RuneCounts& counts);
+
+// The runes of every file that was read, added up.
+RuneCounts TotalRunes(const std::vector<SaveFileHoard>& files);
+
+// An empty base of the player's, and where it lies.
+struct OwnedBaseAt {
+    OwnedBase base;
+    std::string file;  // as the caller named it
+    std::string place;
+};
+
+// Every empty base of the files that were read, in file and place order.
+std::vector<OwnedBaseAt> OwnedBasesOf(const std::vector<SaveFileHoard>& files);
+
+// Whether `base` can carry the word of `record`: the record names its code,
+// and it has exactly the word's sockets (the bases file's own rule).
+bool CarriesWordOf(const OwnedBase& base, const BaseRecord& record);
+
+// The name of a file without its folder ("/", "\" or both).
+std::string FileNameOf(const std::string& path);

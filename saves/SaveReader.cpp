@@ -51,25 +51,23 @@ const FactsSet& FactsFor(int version, const SaveFacts& facts, size_t versionOffs
     return *set;
 }
 
-// Adds the player's own runes and empty bases among `items` to `place`.
-// `stacks`: a rune counts its stack value (the 3.x currency tab).
-void CountItems(const std::vector<SaveItem>& items, bool stacks, SavePlace& place)
+// Adds `item` to `place` when it is a rune or an empty base of the
+// player's. `stacks`: a rune counts its stack value (the 3.x currency tab).
+void CountItem(const SaveItem& item, bool stacks, SavePlace& place)
 {
-    for (const SaveItem& item : items) {
-        if (!item.fact)
-            continue;
-        if (item.fact->kind == "rune") {
-            const int rune = FindRuneByToken(UpperCase(item.fact->name).c_str());
-            if (rune >= 0)
-                place.runes[rune] += stacks ? (item.stack > 0 ? item.stack : 0) : 1;
-            continue;
-        }
-        const bool base = item.fact->itemClass != ItemClass::Misc && !item.Has(ITEM_SIMPLE);
-        if (base && (item.quality == QUALITY_NORMAL || item.quality == QUALITY_SUPERIOR) &&
-            !item.Has(ITEM_RUNEWORD) && item.Has(ITEM_SOCKETED) && item.sockets >= 1 && item.filled == 0) {
-            place.bases.push_back({item.code, item.fact->name, item.fact->kind, item.sockets,
-                                   item.Has(ITEM_ETHEREAL), item.quality == QUALITY_SUPERIOR});
-        }
+    if (!item.fact)
+        return;
+    if (item.fact->kind == "rune") {
+        const int rune = FindRuneByToken(UpperCase(item.fact->name).c_str());
+        if (rune >= 0)
+            place.runes[rune] += stacks ? (item.stack > 0 ? item.stack : 0) : 1;
+        return;
+    }
+    const bool base = item.fact->itemClass != ItemClass::Misc && !item.Has(ITEM_SIMPLE);
+    if (base && (item.quality == QUALITY_NORMAL || item.quality == QUALITY_SUPERIOR) && !item.Has(ITEM_RUNEWORD) &&
+        item.Has(ITEM_SOCKETED) && item.sockets >= 1 && item.filled == 0) {
+        place.bases.push_back({item.code, item.fact->name, item.fact->kind, item.sockets, item.Has(ITEM_ETHEREAL),
+                               item.quality == QUALITY_SUPERIOR});
     }
 }
 
@@ -121,11 +119,10 @@ void ReadPlayerItems(BitReader& bits, const ItemLayout& layout, SaveFileHoard& h
     for (const SaveItem& item : items) {
         if (item.location != LOCATION_STORED)
             continue;  // equipped, in the belt or on the cursor
-        const std::vector<SaveItem> one{item};
         switch (item.panel) {
-        case PANEL_INVENTORY: CountItems(one, false, inventory); break;
-        case PANEL_STASH: CountItems(one, false, stash); break;
-        case PANEL_CUBE: CountItems(one, false, cube); break;
+        case PANEL_INVENTORY: CountItem(item, false, inventory); break;
+        case PANEL_STASH: CountItem(item, false, stash); break;
+        case PANEL_CUBE: CountItem(item, false, cube); break;
         default:
             throw SaveError{"the character's items: a stored item in panel " + std::to_string(item.panel),
                             bits.BitPosition()};
@@ -261,15 +258,9 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
         throw SaveError{"the items end " + std::to_string(start + size - bits.BytePosition()) +
                             " bytes before the tab's end",
                         bits.BitPosition()};
-    CountItems(items, type == STASH_TAB_CURRENCY, place);
+    for (const SaveItem& item : items)
+        CountItem(item, type == STASH_TAB_CURRENCY, place);
     hoard.places.push_back(place);
-}
-
-// The file's own name, without its folder, in lower case.
-std::string BaseName(const std::string& file)
-{
-    const size_t slash = file.find_last_of("/\\");
-    return LowerCase(slash == std::string::npos ? file : file.substr(slash + 1));
 }
 
 // A stash has no count of its tabs: a file cut between two tabs would read
@@ -278,7 +269,7 @@ std::string BaseName(const std::string& file)
 // after them.
 void CheckTabCount(const std::string& file, int layout, size_t tabs, size_t end)
 {
-    const bool modern = layout >= 2 && BaseName(file).rfind("modern", 0) == 0;
+    const bool modern = layout >= 2 && LowerCase(FileNameOf(file)).rfind("modern", 0) == 0;
     const size_t expected = modern ? 7 : 3;
     if (tabs != expected)
         throw SaveError{"the shared stash ends after " + std::to_string(tabs) + " tabs; the game writes " +
@@ -305,10 +296,8 @@ void ReadSharedStash(const std::string& file, const std::string& bytes, const Sa
 int64_t SaveFileHoard::RuneTotal() const
 {
     int64_t total = 0;
-    for (const SavePlace& place : places) {
-        for (int64_t count : place.runes)
-            total += count;
-    }
+    for (const SavePlace& place : places)
+        total += RuneCountTotal(place.runes);
     return total;
 }
 
@@ -338,4 +327,47 @@ SaveFileHoard ReadSaveFile(const std::string& file, const std::string& bytes, co
         hoard.problem = error.what + " (" + OffsetText(error.bitOffset) + ")";
     }
     return hoard;
+}
+
+int64_t RuneCountTotal(const RuneCounts& counts)
+{
+    int64_t total = 0;
+    for (int64_t count : counts)
+        total += count;
+    return total;
+}
+
+RuneCounts TotalRunes(const std::vector<SaveFileHoard>& files)
+{
+    RuneCounts total{};
+    for (const SaveFileHoard& file : files) {
+        for (const SavePlace& place : file.places) {
+            for (int rune = 0; rune < RUNE_COUNT; ++rune)
+                total[rune] += place.runes[rune];
+        }
+    }
+    return total;
+}
+
+std::vector<OwnedBaseAt> OwnedBasesOf(const std::vector<SaveFileHoard>& files)
+{
+    std::vector<OwnedBaseAt> owned;
+    for (const SaveFileHoard& file : files) {
+        for (const SavePlace& place : file.places) {
+            for (const OwnedBase& base : place.bases)
+                owned.push_back({base, file.file, place.name});
+        }
+    }
+    return owned;
+}
+
+bool CarriesWordOf(const OwnedBase& base, const BaseRecord& record)
+{
+    return base.code == record.code && base.sockets == record.runes;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
