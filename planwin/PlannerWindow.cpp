@@ -22,7 +22,7 @@ const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Le
                                                         L"Missing, or the cube's steps"};
 const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
-const int BASE_WIDTHS[] = {11, 7, 6, 5, 3, 3, 3};
+const int BASE_WIDTHS[] = {16, 7, 6, 5, 3, 3, 3};
 constexpr int RUNES_PER_ROW = 9;
 constexpr int MOST_COUNT = 999;
 
@@ -668,8 +668,14 @@ void PlannerWindow::Tell(const std::wstring& text, UINT icon)
     g_messageBox(m_hwnd, text.c_str(), L"Tolvane Planner", MB_OK | icon);
 }
 
-void PlannerWindow::OpenPaths(const std::vector<std::wstring>& paths)
+void PlannerWindow::OpenPaths(const std::vector<std::wstring>& given)
 {
+    // An empty argument ("") names nothing.
+    std::vector<std::wstring> paths;
+    for (const std::wstring& path : given) {
+        if (!path.empty())
+            paths.push_back(path);
+    }
     if (paths.empty())
         return;
     if (std::all_of(paths.begin(), paths.end(), IsSavePath))

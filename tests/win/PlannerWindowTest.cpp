@@ -441,3 +441,11 @@ TEST_F(PlannerWindowTest, KeyboardTabMnemonicsAndEscape)
         ::DispatchMessageW(&msg);
     EXPECT_EQ(window.Handle(), nullptr);
 }
+
+// An empty argument, as a shortcut may give, opens nothing and tells nothing.
+TEST_F(PlannerWindowTest, AnEmptyArgumentOpensNothing)
+{
+    window.OpenPaths({L""});
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"");
+}
