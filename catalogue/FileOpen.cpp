@@ -17,19 +17,33 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes)
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes, std::string* problem, uint64_t maxBytes)
 {
+    std::string ignored;
+    std::string& why = problem ? *problem : ignored;
     std::FILE* file = OpenFile(path, "rb");
-    if (!file)
+    if (!file) {
+        why = std::string("cannot be opened: ") + std::strerror(errno);
         return false;
+    }
     bytes->clear();
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    // Read, not asked for its size: a file may grow while it is read.
+    while (bytes->size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes->append(buffer, got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return !failed;
+    if (failed) {
+        why = "cannot be read";
+        return false;
+    }
+    if (bytes->size() > maxBytes) {
+        bytes->clear();
+        why = "is too large: more than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& text)

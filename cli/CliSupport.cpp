@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <exception>
 
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/DecimalText.h"
@@ -17,6 +18,34 @@
 #include <climits>
 #include <unistd.h>
 #endif
+
+namespace {
+
+std::string& CurrentInput()
+{
+    static std::string current;
+    return current;
+}
+
+}  // namespace
+
+ReadingInput::ReadingInput(const std::string& what)
+    : m_before(CurrentInput()), m_exceptions(std::uncaught_exceptions())
+{
+    CurrentInput() = what;
+}
+
+ReadingInput::~ReadingInput()
+{
+    // Unwinding: main tells the file the fault happened in.
+    if (std::uncaught_exceptions() == m_exceptions)
+        CurrentInput() = m_before;
+}
+
+const std::string& ReadingInput::Current()
+{
+    return CurrentInput();
+}
 
 std::string EscapeText(const char* text)
 {
@@ -92,9 +121,12 @@ bool LoadDataFile(const std::string& path, const char* fileName, const char* wha
 {
     const std::filesystem::path chosen = path.empty() ? DefaultDataPath(fileName) : PathFromUtf8(path);
     const std::string shown = Utf8FromPath(chosen);
-    std::string bytes;
-    if (!ReadWholeFile(chosen, &bytes)) {
-        std::fprintf(stderr, "tolvane-cli: the %s %s cannot be opened\n", what, shown.c_str());
+    const ReadingInput reading(std::string("the ") + what + " " + shown);
+    std::string bytes, problem;
+    if (!ReadWholeFile(chosen, &bytes, &problem)) {
+        // "cannot be opened", without the system's reason, as it was told before
+        const std::string told = problem.rfind("cannot be opened", 0) == 0 ? "cannot be opened" : problem;
+        std::fprintf(stderr, "tolvane-cli: the %s %s %s\n", what, shown.c_str(), told.c_str());
         return false;
     }
     // A damaged file is not half read: its answers could be wrong.
@@ -184,6 +216,14 @@ std::unique_ptr<RuneWordCatalogue> LoadCommandCatalogue(const std::string& path)
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     StderrMessageSink messages;
     const std::filesystem::path chosen = path.empty() ? DefaultCataloguePath() : PathFromUtf8(path);
+    const ReadingInput reading("the catalogue " + Utf8FromPath(chosen));
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(chosen, sizeError);
+    if (!sizeError && size > MAX_DATA_FILE_BYTES) {
+        std::fprintf(stderr, "tolvane-cli: the catalogue %s is too large: more than %llu bytes\n",
+                     Utf8FromPath(chosen).c_str(), static_cast<unsigned long long>(MAX_DATA_FILE_BYTES));
+        return nullptr;
+    }
     std::FILE* file = OpenFile(chosen, "rb");
     if (!file) {
         // The file the user named, or where the default was looked for.

@@ -21,13 +21,32 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_REFUSED = 3;
 constexpr int EXIT_OUTPUT_FAILED = 4;
 constexpr int EXIT_SOME_SAVES_UNREAD = 5;
+constexpr int EXIT_FAULT = 6;
 
 // The exit statuses, as the help's footer tells them.
 constexpr const char* EXIT_STATUS_HELP =
     "Exit status: 0 done, 1 catalogue or bases file not found or unreadable (import: tables unreadable or\n"
     "the bases file not written), 2 usage error (also an unknown rune word or base), 3 level range refused,\n"
     "4 standard output not written (a full disk, a closed pipe), 5 some save files could not be read (the\n"
-    "others are reported).";
+    "others are reported), 6 a fault while reading a file, such as too little memory (the file is named).";
+
+// The file a command is reading, for the message when a fault (too little
+// memory, an exception of the library) ends the command there: set while
+// the object lives, and kept when it ends by an exception.
+class ReadingInput {
+public:
+    explicit ReadingInput(const std::string& what);
+    ~ReadingInput();
+    ReadingInput(const ReadingInput&) = delete;
+    ReadingInput& operator=(const ReadingInput&) = delete;
+
+    // "the save facts file d2saves.tsv", or "" when no file is being read.
+    static const std::string& Current();
+
+private:
+    std::string m_before;
+    int m_exceptions;
+};
 
 // Backslash, CR, LF and TAB written as \\, \r, \n and \t; other bytes as they are.
 std::string EscapeText(const char* text);

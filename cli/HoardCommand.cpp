@@ -4,10 +4,10 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/HoardText.h"
-#include "planner/HoardFile.h"
+#include "cli/CommandSaves.h"
 #include "cli/Output.h"
-#include "cli/SaveFiles.h"
 #include "cli/StandardOutput.h"
+#include "planner/HoardFile.h"
 
 namespace {
 
@@ -28,6 +28,8 @@ std::vector<std::vector<std::string>> HoardRows(const std::vector<SaveFileHoard>
                     rows.push_back({file.file, place.name, "rune", RUNE_TABLE[rune].caption,
                                     std::to_string(place.runes[rune]), ""});
             }
+            for (const auto& [code, count] : place.gems)
+                rows.push_back({file.file, place.name, "gem", file.gemNames.at(code), std::to_string(count), ""});
             std::map<std::string, std::pair<int, std::string>> bases;  // item -> count, name
             for (const OwnedBase& base : place.bases) {
                 auto& entry = bases[BaseItemText(base)];
@@ -39,6 +41,15 @@ std::vector<std::vector<std::string>> HoardRows(const std::vector<SaveFileHoard>
         }
     }
     return rows;
+}
+
+// Gems by their shown name, in the order of their codes.
+nlohmann::json JsonOfGems(const GemCounts& gems, const std::map<std::string, std::string>& names)
+{
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [code, count] : gems)
+        json[names.at(code)] = count;
+    return json;
 }
 
 nlohmann::json JsonOfFile(const SaveFileHoard& file)
@@ -54,7 +65,8 @@ nlohmann::json JsonOfFile(const SaveFileHoard& file)
             bases.push_back({{"code", base.code}, {"name", base.name}, {"kind", base.kind}, {"sockets", base.sockets},
                              {"superior", base.superior}, {"ethereal", base.ethereal}});
         }
-        places.push_back({{"place", place.name}, {"runes", runes}, {"bases", bases}});
+        places.push_back(
+            {{"place", place.name}, {"runes", runes}, {"gems", JsonOfGems(place.gems, file.gemNames)}, {"bases", bases}});
     }
     nlohmann::json json = {{"file", file.file},
                            {"kind", file.kind == SaveFileKind::Character ? "character" : "shared stash"},
@@ -71,8 +83,10 @@ nlohmann::json JsonOfFile(const SaveFileHoard& file)
 void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& format)
 {
     const RuneHoard total = TotalRunes(files);
+    const GemCounts gems = TotalGems(files);
+    const std::map<std::string, std::string> gemNames = GemNamesOf(files);
     if (format == "have") {
-        WriteOut(FormatRuneHoard(total) + "\n");
+        WriteOut(HaveLine(total, gems, gemNames) + "\n");
         return;
     }
     if (format == "json") {
@@ -84,7 +98,12 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
             if (total[rune] > 0)
                 runes[RUNE_TABLE[rune].caption] = total[rune];
         }
-        PrintJson({{"files", list}, {"runes", runes}, {"runeTotal", RuneCountTotal(total)}, {"baseTotal", BaseCount(files)}});
+        PrintJson({{"files", list},
+                   {"runes", runes},
+                   {"runeTotal", RuneCountTotal(total)},
+                   {"gems", JsonOfGems(gems, gemNames)},
+                   {"gemTotal", GemCountTotal(gems)},
+                   {"baseTotal", BaseCount(files)}});
         return;
     }
     const std::vector<std::vector<std::string>> rows = HoardRows(files);
@@ -95,7 +114,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
     }
     WriteOut(FormatTable({"File", "Place", "Kind", "Item", "Count", "Name"}, rows));
     WriteOut("\n" + ReadSummary(files) + "\n");
-    const std::string have = FormatRuneHoard(total);
+    const std::string have = HaveLine(total, gems, gemNames);
     if (!have.empty())
         WriteOut("In all: " + have + "\n");
 }
@@ -105,7 +124,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
 CLI::App* AddHoardCommand(CLI::App& app, HoardOptions& options)
 {
     CLI::App* command = app.add_subcommand(
-        "hoard", "Your runes and empty socketed bases, read from the game's save files (.d2s, .d2i)");
+        "hoard", "Your runes, gems and empty socketed bases, read from the game's save files (.d2s, .d2i)");
     command->add_option("PATH", options.paths,
                         "save files or folders of them (default on Windows: the game's saves folder)");
     command->add_option("--format", options.format,

@@ -1,5 +1,8 @@
 #include "cli/HoardText.h"
 
+#include "catalogue/LetterCase.h"
+#include "planner/HoardFile.h"
+
 size_t BaseCount(const std::vector<SaveFileHoard>& files)
 {
     size_t count = 0;
@@ -12,6 +15,26 @@ std::string BaseItemText(const OwnedBase& base)
 {
     return base.code + " " + std::to_string(base.sockets) + (base.superior ? " superior" : "") +
            (base.ethereal ? " ethereal" : "");
+}
+
+std::string HaveGemName(const std::string& shownName)
+{
+    std::string name = LowerCase(shownName);
+    for (char& c : name) {
+        if (c == ' ')
+            c = '-';
+    }
+    return name;
+}
+
+std::string HaveLine(const RuneHoard& runes, const GemCounts& gems, const std::map<std::string, std::string>& gemNames)
+{
+    std::string line = FormatRuneHoard(runes);
+    for (const auto& [code, count] : gems) {
+        if (count > 0)
+            line += (line.empty() ? "" : ",") + HaveGemName(gemNames.at(code)) + ":" + std::to_string(count);
+    }
+    return line;
 }
 
 namespace {
@@ -44,7 +67,8 @@ std::string ReadSummary(const std::vector<SaveFileHoard>& files)
     if (read.empty())
         read = "no save";
     std::string summary = read + ": " + Counted(static_cast<size_t>(RuneCountTotal(TotalRunes(files))), "rune", "runes") +
-                          ", " + Counted(BaseCount(files), "empty base", "empty bases");
+                          ", " + Counted(static_cast<size_t>(GemCountTotal(TotalGems(files))), "gem", "gems") + ", " +
+                          Counted(BaseCount(files), "empty base", "empty bases");
     if (!unread.empty())
         summary += "; not read: " + unread;
     return summary;

@@ -1,9 +1,11 @@
 #pragma once
 // The texts of what save files hold, shared by hoard and plan --saves.
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "planner/RuneHoard.h"
 #include "saves/SaveHoard.h"
 
 // The empty bases of every file.
@@ -13,6 +15,14 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files);
 // "ethereal" where they apply ("crs 4 superior").
 std::string BaseItemText(const OwnedBase& base);
 
-// "3 characters and the shared stash: 41 runes, 6 empty bases", with the
-// files that could not be read.
+// A gem's name as --have takes it: lower case, hyphens for spaces
+// ("chipped-topaz" for "Chipped Topaz").
+std::string HaveGemName(const std::string& shownName);
+
+// The hoard as one --have list: the runes ("el:3,ber:1"), then the gems by
+// their --have names ("chipped-topaz:2"); "" for nothing.
+std::string HaveLine(const RuneHoard& runes, const GemCounts& gems, const std::map<std::string, std::string>& gemNames);
+
+// "3 characters and the shared stash: 41 runes, 12 gems, 6 empty bases",
+// with the files that could not be read.
 std::string ReadSummary(const std::vector<SaveFileHoard>& files);

@@ -10,7 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/HoardText.h"
-#include "cli/SaveFiles.h"
+#include "cli/CommandSaves.h"
 #include "cli/StandardOutput.h"
 #include "planner/CubeRecipes.h"
 #include "planner/Planner.h"

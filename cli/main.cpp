@@ -1,7 +1,10 @@
 // tolvane-cli: the rune word catalogue, its search and the rune planner for
 // terminals and scripts.
 
+#include <cstdio>
+#include <exception>
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,10 +134,30 @@ int Run(std::vector<std::string> arguments)
     return UsageError("no command given");
 }
 
+// A fault no command handles (too little memory, an exception of a library)
+// ends the program with a message naming the file being read, not with a
+// crash.
+int TellFault(const char* what)
+{
+    const std::string& file = ReadingInput::Current();
+    std::fprintf(stderr, "tolvane-cli: %s%s%s\n", file.empty() ? "" : file.c_str(), file.empty() ? "" : ": ", what);
+    return EXIT_FAULT;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     UseBinaryStreams();
-    return FinishOutput(Run(Utf8Arguments(argc, argv)));
+    int status = EXIT_FAULT;
+    try {
+        status = Run(Utf8Arguments(argc, argv));
+    } catch (const std::bad_alloc&) {
+        status = TellFault("too little memory to go on");
+    } catch (const std::exception& error) {
+        status = TellFault(error.what());
+    } catch (...) {
+        status = TellFault("an unexpected fault");
+    }
+    return FinishOutput(status);
 }

@@ -29,6 +29,7 @@ set(TOLVANE_SAVES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../saves/BitReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveHoard.cpp
 )
 set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/ImportReport.cpp

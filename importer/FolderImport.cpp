@@ -28,9 +28,9 @@ bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<st
 
     bool sound = true;
     for (const auto& [name, path] : stringPaths) {
-        std::string bytes;
-        if (!ReadWholeFile(path, &bytes)) {
-            report.Error(name + ": cannot be read");
+        std::string bytes, problem;
+        if (!ReadWholeFile(path, &bytes, &problem)) {
+            report.Error(name + ": " + problem);
             sound = false;
             continue;
         }
@@ -51,11 +51,11 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
     WordNotes notes;
     const std::string notesFile = FindFileIgnoringCase(folder, NOTES_FILE_NAME);
     if (!notesFile.empty()) {
-        std::string bytes;
-        if (ReadWholeFile(folder / PathFromUtf8(notesFile), &bytes)) {
+        std::string bytes, problem;
+        if (ReadWholeFile(folder / PathFromUtf8(notesFile), &bytes, &problem)) {
             notes = ParseWordNotes(notesFile, bytes, report);
         } else {
-            report.Error(notesFile + ": cannot be read");
+            report.Error(notesFile + ": " + problem);
             sound = false;
         }
     }

@@ -32,9 +32,9 @@ bool GameTable::Load(const std::filesystem::path& folder, const std::string& bas
         report.Error(Utf8FromPath(folder) + ": no " + wanted + " (the name may be in any letter case)");
         return false;
     }
-    std::string bytes;
-    if (!ReadWholeFile(folder / PathFromUtf8(found), &bytes)) {
-        report.Error(found + ": cannot be read");
+    std::string bytes, problem;
+    if (!ReadWholeFile(folder / PathFromUtf8(found), &bytes, &problem)) {
+        report.Error(found + ": " + problem);
         return false;
     }
     Parse(found, bytes);

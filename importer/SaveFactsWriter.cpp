@@ -47,6 +47,8 @@ bool AddItemFacts(const GameTable& table, ItemClass itemClass, const GameData& d
         if (rune >= 0) {
             item.kind = "rune";
             item.name = RUNE_TABLE[rune].caption;
+        } else if (itemClass == ItemClass::Misc && data.TypeIsUnder(reader.Text(row, type), "gem")) {
+            item.kind = "gem";
         } else if (itemClass != ItemClass::Misc && bases.count(item.code)) {
             const int kind = KindOrderOfBase(*bases[item.code]);
             if (kind >= 0)

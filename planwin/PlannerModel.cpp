@@ -2,7 +2,7 @@
 
 #include "catalogue/Windows1252.h"
 #include "planner/CubeRecipes.h"
-#include "savefiles/SaveFiles.h"
+#include "savefiles/SavePathReading.h"
 
 std::vector<PlanTableRow> PlannerModel::Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const
 {

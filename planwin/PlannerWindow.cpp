@@ -12,7 +12,8 @@
 #include "catalogue/Windows1252.h"
 #include "planner/HoardFile.h"
 #include "planwin/PlannerIds.h"
-#include "savefiles/SaveFiles.h"
+#include "savefiles/SavePathReading.h"
+#include "saves/SaveHoard.h"
 #include "search/ResultTexts.h"
 
 namespace {
@@ -42,8 +43,7 @@ bool IsSavePath(const std::wstring& path)
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::path(path), error))
         return true;
-    const std::wstring extension = std::filesystem::path(path).extension().wstring();
-    return _wcsicmp(extension.c_str(), L".d2s") == 0 || _wcsicmp(extension.c_str(), L".d2i") == 0;
+    return IsSaveFileName(Utf8FromPath(std::filesystem::path(path)));
 }
 
 std::string Utf8(const std::wstring& wide)

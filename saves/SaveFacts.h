@@ -12,7 +12,8 @@
 // A section ("96,97,98", "LoD 1.13c") holds the records of the save versions
 // it names, up to the next section. CLASS: weapon, armor or misc (the table
 // that holds the code); STACKABLE: 1 when the item carries a quantity; QUEST:
-// 1 when its item type lies under "ques"; KIND: "rune" for a rune, the
+// 1 when its item type lies under "ques"; KIND: "rune" for a rune, "gem" for
+// a misc item whose type lies under "gem" (the gems and skulls), the
 // category key of a weapon or armour ("swords", "spears"), or "-"; NAME: as
 // the game shows it. A stat's widths are "-" where the tables give none.
 
@@ -33,7 +34,7 @@ struct ItemFact {
     ItemClass itemClass = ItemClass::Misc;
     bool stackable = false;
     bool quest = false;
-    std::string kind;  // "rune", a category key, or "-"
+    std::string kind;  // "rune", "gem", a category key, or "-"
     std::string name;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// What a save file holds for the player: the runes and the empty socketed
-// bases of each place, and whether the file could be read at all.
+// What a save file holds for the player: the runes, the gems and the empty
+// socketed bases of each place, and whether the file could be read at all.
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,16 @@ struct OwnedBase {
     bool superior = false;
 };
 
+// Counts of gems by the gem's item code ("gcy"). What is a gem comes from
+// the game's tables (the save facts' kind "gem"), not from a list here.
+using GemCounts = std::map<std::string, int64_t>;
+
 // One place of a file: "inventory", "stash", "cube", "shared tab N".
 struct SavePlace {
     std::string name;
     std::array<int64_t, RUNE_COUNT> runes{};
     std::vector<OwnedBase> bases;
+    GemCounts gems;  // only gems with a count above 0
 };
 
 enum class SaveFileKind { Character, SharedStash };
@@ -39,9 +45,13 @@ struct SaveFileHoard {
     // stopped it, naming the place, the item and the byte. Nothing of such a
     // file counts.
     std::string problem;
+    // The shown name ("Chipped Topaz") of each gem code the file holds, from
+    // the facts it was read with.
+    std::map<std::string, std::string> gemNames;
 
     bool Read() const { return problem.empty(); }
     int64_t RuneTotal() const;
+    int64_t GemTotal() const;
     size_t BaseTotal() const;
 };
 
@@ -53,6 +63,15 @@ int64_t RuneCountTotal(const RuneCounts& counts);
 
 // The runes of every file that was read, added up.
 RuneCounts TotalRunes(const std::vector<SaveFileHoard>& files);
+
+// The gems of every file that was read, added up.
+GemCounts TotalGems(const std::vector<SaveFileHoard>& files);
+
+// All the gems of `counts`.
+int64_t GemCountTotal(const GemCounts& counts);
+
+// The shown name of each gem code of `files` ("gcy" -> "Chipped Topaz").
+std::map<std::string, std::string> GemNamesOf(const std::vector<SaveFileHoard>& files);
 
 // An empty base of the player's, and where it lies.
 struct OwnedBaseAt {
@@ -70,3 +89,7 @@ bool CarriesWordOf(const OwnedBase& base, const BaseRecord& record);
 
 // The name of a file without its folder ("/", "\" or both).
 std::string FileNameOf(const std::string& path);
+
+// Whether `name` is named like a save file: ".d2s" (a character) or ".d2i"
+// (a shared stash), in any letter case.
+bool IsSaveFileName(const std::string& name);

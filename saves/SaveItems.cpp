@@ -179,7 +179,10 @@ char ReadCodeCharacter(BitReader& bits)
     bits.Fail("no item-code character matches the bits " + read);
 }
 
-SaveItem ReadItem(BitReader& bits, const ItemLayout& layout)
+namespace {
+
+// One item without the items in its sockets.
+SaveItem ReadItemAlone(BitReader& bits, const ItemLayout& layout)
 {
     bits.AlignToByte();
     SaveItem item;
@@ -224,10 +227,26 @@ SaveItem ReadItem(BitReader& bits, const ItemLayout& layout)
     if (layout.stackField && bits.Read(1))
         item.stack = static_cast<int>(bits.Read(8));
     bits.AlignToByte();
+    return item;
+}
+
+}  // namespace
+
+SaveItem ReadItem(BitReader& bits, const ItemLayout& layout)
+{
+    SaveItem item = ReadItemAlone(bits, layout);
+    // One level only: the game puts nothing into a socketed item, and a file
+    // must not choose how deep the reader goes.
     for (int child = 0; child < item.filled; ++child) {
-        item.children.push_back(ReadItem(bits, layout));
-        if (item.children.back().location != LOCATION_SOCKET)
+        const size_t childStart = bits.BitPosition();
+        item.children.push_back(ReadItemAlone(bits, layout));
+        const SaveItem& socketed = item.children.back();
+        if (socketed.location != LOCATION_SOCKET)
             bits.Fail("a socketed item that does not lie in a socket");
+        if (socketed.filled != 0)
+            throw SaveError{"socketed item " + std::to_string(child + 1) + " claims " +
+                                std::to_string(socketed.filled) + " socketed items of its own (the file is damaged)",
+                            childStart};
     }
     return item;
 }

@@ -1,5 +1,6 @@
 #include "saves/SaveReader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "catalogue/LetterCase.h"
@@ -10,7 +11,9 @@ namespace {
 
 const std::string SIGNATURE = "\x55\xAA\x55\xAA";
 constexpr size_t STASH_TAB_HEADER = 64;
-constexpr size_t INITIAL_SAVE_BYTES = 335;  // a new character's first save: no items
+// A new character's first save holds the header alone: no items.
+constexpr size_t INITIAL_SAVE_BYTES = 335;
+constexpr size_t INITIAL_SAVE_BYTES_3X = 403;
 constexpr int STASH_TAB_CURRENCY = 1;
 constexpr int STASH_TAB_CHRONICLE = 2;
 
@@ -33,6 +36,11 @@ const char* TablesOfVersion(int version)
     return "the D2R 3.x tables";
 }
 
+size_t InitialSaveBytes(int version)
+{
+    return version >= 105 ? INITIAL_SAVE_BYTES_3X : INITIAL_SAVE_BYTES;
+}
+
 bool Supported(int version)
 {
     return (version >= 96 && version <= 99) || version == 105;
@@ -51,12 +59,19 @@ const FactsSet& FactsFor(int version, const SaveFacts& facts, size_t versionOffs
     return *set;
 }
 
-// Adds `item` to `place` when it is a rune or an empty base of the
-// player's. `stacks`: a rune counts its stack value (the 3.x currency tab).
+// Adds `item` to `place` when it is a rune, a gem or an empty base of the
+// player's. `stacks`: a rune or gem counts its stack value (the 3.x
+// currency tab), where a stack of 0 is kept but not owned.
 void CountItem(const SaveItem& item, bool stacks, SavePlace& place)
 {
     if (!item.fact)
         return;
+    if (item.fact->kind == "gem") {
+        const int64_t count = stacks ? (item.stack > 0 ? item.stack : 0) : 1;
+        if (count > 0)
+            place.gems[item.code] += count;
+        return;
+    }
     if (item.fact->kind == "rune") {
         const int rune = FindRuneByToken(UpperCase(item.fact->name).c_str());
         if (rune >= 0)
@@ -115,7 +130,10 @@ void ReadPlayerItems(BitReader& bits, const ItemLayout& layout, SaveFileHoard& h
 {
     std::vector<SaveItem> items;
     InPlace("the character's items", [&] { items = ReadItemList(bits, layout); });
-    SavePlace inventory{"inventory", {}, {}}, stash{"stash", {}, {}}, cube{"cube", {}, {}};
+    SavePlace inventory, stash, cube;
+    inventory.name = "inventory";
+    stash.name = "stash";
+    cube.name = "cube";
     for (const SaveItem& item : items) {
         if (item.location != LOCATION_STORED)
             continue;  // equipped, in the belt or on the cursor
@@ -134,7 +152,7 @@ void ReadPlayerItems(BitReader& bits, const ItemLayout& layout, SaveFileHoard& h
 struct CharacterHeader {
     int version = 0;
     bool expansion = false;
-    bool warlockExpansion = false;  // 3.x game mode 3: the "lf" section and stack fields
+    bool warlockExpansion = false;  // 3.x game mode 3: the "lf" section
     bool mercenary = false;
     size_t attributes = 0;
 };
@@ -149,7 +167,7 @@ CharacterHeader ReadCharacterHeader(const std::string& bytes, SaveFileHoard& hoa
         throw SaveError{"the header gives the size " + std::to_string(Le32(bytes, 8)) + ", the file has " +
                             std::to_string(bytes.size()) + " bytes",
                         8 * 8};
-    if (bytes.size() == INITIAL_SAVE_BYTES)
+    if (bytes.size() == InitialSaveBytes(header.version))
         return header;
     if (bytes.size() < attributes + 2)
         throw SaveError{"the file ends before the attributes (it is truncated)", bytes.size() * 8};
@@ -174,12 +192,16 @@ void ReadCharacter(const std::string& bytes, const SaveFacts& facts, SaveFileHoa
     const CharacterHeader header = ReadCharacterHeader(bytes, hoard);
     hoard.version = header.version;
     const FactsSet& set = FactsFor(header.version, facts, 4);
-    hoard.places = {{"inventory", {}, {}}, {"stash", {}, {}}, {"cube", {}, {}}};
-    if (bytes.size() == INITIAL_SAVE_BYTES)
+    hoard.places.resize(3);
+    hoard.places[0].name = "inventory";
+    hoard.places[1].name = "stash";
+    hoard.places[2].name = "cube";
+    if (bytes.size() == InitialSaveBytes(header.version))
         return;  // a new character's first save: no items yet
     BitReader bits(bytes, header.attributes);
     ReadAttributes(bits, set);
-    const ItemLayout layout{header.version, header.warlockExpansion, &set};
+    // 3.x: every item ends with its stack field, in every game mode.
+    const ItemLayout layout{header.version, header.version >= 105, &set};
     ReadPlayerItems(bits, layout, hoard);
     InPlace("the corpse", [&] {
         ExpectMarker(bits, "JM", "corpse list");
@@ -241,7 +263,8 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
         throw SaveError{"a tab of type " + std::to_string(type), (start + 20) * 8};
     hoard.version = version;
     *next = start + size;
-    SavePlace place{"shared tab " + std::to_string(number), {}, {}};
+    SavePlace place;
+    place.name = "shared tab " + std::to_string(number);
     if (type == STASH_TAB_CHRONICLE) {
         if (size < STASH_TAB_HEADER + 4 || bytes.compare(start + STASH_TAB_HEADER, 4, "\xC0\xED\xEA\xC0") != 0)
             throw SaveError{"a chronicle tab without its mark", (start + STASH_TAB_HEADER) * 8};
@@ -263,23 +286,10 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
     hoard.places.push_back(place);
 }
 
-// A stash has no count of its tabs: a file cut between two tabs would read
-// as a whole one. The game writes three tabs, and in 3.x the expansion's
-// stash ("ModernSharedStash...") five with a currency and a chronicle tab
-// after them.
-void CheckTabCount(const std::string& file, int layout, size_t tabs, size_t end)
-{
-    const bool modern = layout >= 2 && LowerCase(FileNameOf(file)).rfind("modern", 0) == 0;
-    const size_t expected = modern ? 7 : 3;
-    if (tabs != expected)
-        throw SaveError{"the shared stash ends after " + std::to_string(tabs) + " tabs; the game writes " +
-                            std::to_string(expected) + (modern ? " in an expansion stash" : "") +
-                            " (the file is truncated or damaged)",
-                        end * 8};
-}
-
-void ReadSharedStash(const std::string& file, const std::string& bytes, const SaveFacts& facts,
-                     SaveFileHoard& hoard)
+// A stash states no number of tabs, and its name says nothing of them (a
+// copy may be renamed): tabs follow one another to the file's end, each
+// ending exactly at its stated size.
+void ReadSharedStash(const std::string& bytes, const SaveFacts& facts, SaveFileHoard& hoard)
 {
     hoard.kind = SaveFileKind::SharedStash;
     size_t start = 0;
@@ -288,26 +298,28 @@ void ReadSharedStash(const std::string& file, const std::string& bytes, const Sa
             ReadStashTab(bytes, start, number, facts, hoard, &start);
         });
     }
-    CheckTabCount(file, static_cast<int>(Le32(bytes, 4)), hoard.places.size(), bytes.size());
+}
+
+// The shown names of the gems `hoard` holds, as the game shows them today:
+// from the newest facts that know the code (LoD's tables spell "Saphire").
+void NameGems(const SaveFacts& facts, SaveFileHoard& hoard)
+{
+    for (const SavePlace& place : hoard.places) {
+        for (const auto& entry : place.gems) {
+            int newest = -1;
+            for (const FactsSet& set : facts.sets) {
+                const auto fact = set.items.find(entry.first);
+                const int version = set.versions.empty() ? 0 : *std::max_element(set.versions.begin(), set.versions.end());
+                if (fact != set.items.end() && version > newest) {
+                    newest = version;
+                    hoard.gemNames[entry.first] = fact->second.name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
-
-int64_t SaveFileHoard::RuneTotal() const
-{
-    int64_t total = 0;
-    for (const SavePlace& place : places)
-        total += RuneCountTotal(place.runes);
-    return total;
-}
-
-size_t SaveFileHoard::BaseTotal() const
-{
-    size_t total = 0;
-    for (const SavePlace& place : places)
-        total += place.bases.size();
-    return total;
-}
 
 SaveFileHoard ReadSaveFile(const std::string& file, const std::string& bytes, const SaveFacts& facts)
 {
@@ -319,55 +331,13 @@ SaveFileHoard ReadSaveFile(const std::string& file, const std::string& bytes, co
         // A stash tab gives its layout (1 or 2) where a character gives its
         // version (96 and up).
         if (bytes.size() >= 8 && Le32(bytes, 4) < 16)
-            ReadSharedStash(file, bytes, facts, hoard);
+            ReadSharedStash(bytes, facts, hoard);
         else
             ReadCharacter(bytes, facts, hoard);
     } catch (const SaveError& error) {
         hoard.places.clear();
         hoard.problem = error.what + " (" + OffsetText(error.bitOffset) + ")";
     }
+    NameGems(facts, hoard);
     return hoard;
-}
-
-int64_t RuneCountTotal(const RuneCounts& counts)
-{
-    int64_t total = 0;
-    for (int64_t count : counts)
-        total += count;
-    return total;
-}
-
-RuneCounts TotalRunes(const std::vector<SaveFileHoard>& files)
-{
-    RuneCounts total{};
-    for (const SaveFileHoard& file : files) {
-        for (const SavePlace& place : file.places) {
-            for (int rune = 0; rune < RUNE_COUNT; ++rune)
-                total[rune] += place.runes[rune];
-        }
-    }
-    return total;
-}
-
-std::vector<OwnedBaseAt> OwnedBasesOf(const std::vector<SaveFileHoard>& files)
-{
-    std::vector<OwnedBaseAt> owned;
-    for (const SaveFileHoard& file : files) {
-        for (const SavePlace& place : file.places) {
-            for (const OwnedBase& base : place.bases)
-                owned.push_back({base, file.file, place.name});
-        }
-    }
-    return owned;
-}
-
-bool CarriesWordOf(const OwnedBase& base, const BaseRecord& record)
-{
-    return base.code == record.code && base.sockets == record.runes;
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }

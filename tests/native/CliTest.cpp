@@ -325,7 +325,7 @@ TEST(CliImport, WritesTheCatalogueOrSaysWhatIsWrong)
 
     const CliRun badStrings = RunCli("import " + tables + "lod-1.13c --strings /nonexistent/strings.json");
     EXPECT_EQ(badStrings.status, 1);
-    EXPECT_NE(badStrings.err.find("/nonexistent/strings.json: cannot be read"), std::string::npos);
+    EXPECT_NE(badStrings.err.find("/nonexistent/strings.json: cannot be opened"), std::string::npos) << badStrings.err;
 
     EXPECT_EQ(RunCli("import").status, 2);
     EXPECT_EQ(RunCli("import a b").status, 2);
@@ -556,7 +556,8 @@ const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 
 }  // namespace
 
-// One line per file, place, kind and item; bases by code and sockets.
+// One line per file, place, kind and item; gems by their shown name, bases
+// by code and sockets.
 TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
 {
     const std::string barbarian = SAVES + "examples-96-99/99-Barbarian.d2s";
@@ -564,16 +565,24 @@ TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
     const CliRun run = RunCli("hoard " + barbarian + " " + shinki + " --format tsv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, barbarian + "\tstash\trune\tRal\t4\t\n" + barbarian + "\tstash\trune\tAmn\t2\t\n" + barbarian +
-                           "\tstash\trune\tMal\t1\t\n" + barbarian + "\tstash\tbase\tuui 4\t1\tDusk Shroud\n" + shinki +
+                           "\tstash\trune\tMal\t1\t\n" + barbarian + "\tstash\tgem\tPerfect Ruby\t2\t\n" + barbarian +
+                           "\tstash\tgem\tPerfect Amethyst\t3\t\n" + barbarian + "\tstash\tgem\tFlawless Amethyst\t1\t\n" +
+                           barbarian + "\tstash\tbase\tuui 4\t1\tDusk Shroud\n" + shinki +
                            "\tstash\tbase\t9tw 2\t1\tGreater Talons\n" + shinki +
                            "\tstash\tbase\t9wc 6 ethereal\t1\tGrim Scythe\n" + shinki + "\tstash\tbase\txtp 3\t2\tMage Plate\n");
 
     const CliRun table = RunCli("hoard " + SAVES + "rotw-105 --format table");
-    EXPECT_NE(table.out.find("6 characters and 2 shared stashes: 341 runes, 10 empty bases\n"), std::string::npos)
+    EXPECT_NE(table.out.find("6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases\n"),
+              std::string::npos)
         << table.out;
+    EXPECT_NE(table.out.find(" gem   Perfect Skull "), std::string::npos) << table.out;
     const nlohmann::json json = nlohmann::json::parse(RunCli("hoard " + SAVES + "rotw-105 --format json").out);
     EXPECT_EQ(json["runeTotal"], 341);
+    EXPECT_EQ(json["gemTotal"], 858);
+    EXPECT_EQ(json["gems"]["Chipped Topaz"], 7);
     EXPECT_EQ(json["files"][0]["places"][5]["place"], "shared tab 6");
+    EXPECT_EQ(json["files"][0]["places"][5]["gems"]["Perfect Skull"], 1);
+    EXPECT_TRUE(json["files"][0]["places"][0]["gems"].empty());
 }
 
 // "plan --have $(hoard --format have)" plans with the same runes as
@@ -586,7 +595,11 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     ASSERT_EQ(have.out.back(), '\n');
     const std::string list = have.out.substr(0, have.out.size() - 1);
     EXPECT_NE(list.find("eld:"), std::string::npos) << list;
-    const CliRun byHave = RunCli("plan --have " + list + " --format tsv");
+    // The gems after the runes, by their names in --have's form.
+    EXPECT_NE(list.find(",chipped-topaz:7,"), std::string::npos) << list;
+    EXPECT_NE(list.find(",perfect-skull:1"), std::string::npos) << list;
+    const std::string runes = list.substr(0, list.find(",chipped-"));
+    const CliRun byHave = RunCli("plan --have " + runes + " --format tsv");
     const CliRun bySaves = RunCli("plan --saves " + folder + " --format tsv");
     EXPECT_EQ(bySaves.status, 0) << bySaves.err;
     std::istringstream a(byHave.out), b(bySaves.out);
@@ -651,4 +664,47 @@ TEST(CliHoard, UsageAndMissingFacts)
     const CliRun missing = RunCli("hoard /nonexistent/Hero.d2s");
     EXPECT_EQ(missing.status, 5);
     EXPECT_NE(missing.err.find("/nonexistent/Hero.d2s: "), std::string::npos) << missing.err;
+}
+
+// Paths that are not save files, each told once with what it is; a file
+// named twice (by its folder and by itself) is read once.
+TEST(CliHoard, PathsThatAreNotSaveFiles)
+{
+    const std::string folder = UniqueTempPath("tolvane_not_saves");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "/inner.d2s' && cp '" + SAVES + "examples-96-99/99-Barbarian.d2s' '" +
+                           folder + "/a.d2s' && mkfifo '" + folder + "/pipe.d2i' && ln -s loop.d2s '" + folder +
+                           "/loop.d2s' && ln -s gone '" + folder + "/broken.d2s'")
+                              .c_str()),
+              0);
+    const CliRun run = RunCli("hoard '" + folder + "' '" + folder + "/a.d2s' '" + folder + "/inner.d2s' --format tsv");
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.out.find(folder + "/a.d2s\tstash\trune\tRal\t4"), 0u) << run.out;
+    EXPECT_EQ(run.out.find("\tRal\t", 1 + run.out.find("\tRal\t")), std::string::npos) << "read once: " << run.out;
+    EXPECT_EQ(run.err, "tolvane-cli: " + folder + "/broken.d2s: a link to nothing: its target does not exist\n" +
+                           "tolvane-cli: " + folder + "/inner.d2s: a folder, not a save file\n" +
+                           "tolvane-cli: " + folder + "/loop.d2s: a link that loops: it never reaches a file\n" +
+                           "tolvane-cli: " + folder + "/pipe.d2i: a FIFO (named pipe), not a save file\n");
+    const CliRun direct = RunCli("hoard '" + folder + "/inner.d2s' '" + folder + "/pipe.d2i' --format tsv");
+    EXPECT_EQ(direct.status, 5);
+    EXPECT_EQ(direct.err, "tolvane-cli: " + folder + "/inner.d2s: a folder, not a save file\n" + "tolvane-cli: " +
+                              folder + "/pipe.d2i: a FIFO (named pipe), not a save file\n");
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+// A data file far larger than any real one is refused unread, named; a
+// fault such as too little memory ends with a message, never a crash.
+TEST(CliHoard, DataFilesTooLargeAndFaults)
+{
+    const std::string huge = UniqueTempPath("tolvane_huge") + ".tsv";
+    ASSERT_EQ(std::system(("truncate -s 65M '" + huge + "'").c_str()), 0);
+    const CliRun facts = RunCli("hoard " + SAVES + "rotw-105 --facts-file '" + huge + "'");
+    EXPECT_EQ(facts.status, 1);
+    EXPECT_EQ(facts.err, "tolvane-cli: the save facts file " + huge + " is too large: more than 67108864 bytes\n");
+    const CliRun bases = RunCli("bases spirit --bases-file '" + huge + "'");
+    EXPECT_EQ(bases.status, 1);
+    EXPECT_NE(bases.err.find(huge + " is too large"), std::string::npos) << bases.err;
+    const CliRun catalogue = RunCli("list --file '" + huge + "'");
+    EXPECT_EQ(catalogue.status, 1);
+    EXPECT_EQ(catalogue.err, "tolvane-cli: the catalogue " + huge + " is too large: more than 67108864 bytes\n");
+    std::remove(huge.c_str());
 }

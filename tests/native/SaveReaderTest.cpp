@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
+#include <set>
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/RuneTables.h"
+#include "saves/SaveHoard.h"
 #include "saves/SaveItems.h"
 #include "saves/SaveReader.h"
 
@@ -50,6 +53,26 @@ const SavePlace* Place(const SaveFileHoard& hoard, const std::string& name)
 int64_t Runes(const SavePlace& place)
 {
     return std::accumulate(place.runes.begin(), place.runes.end(), int64_t{0});
+}
+
+uint32_t Le32At(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+
+// The tabs of a shared stash, each as its own bytes, by their stated sizes.
+std::vector<std::string> TabsOf(const std::string& stash)
+{
+    std::vector<std::string> tabs;
+    for (size_t at = 0; at + 64 <= stash.size();) {
+        const size_t size = Le32At(stash, at + 16) & 0xFFFF;
+        tabs.push_back(stash.substr(at, size));
+        at += size;
+    }
+    return tabs;
 }
 
 int Rune(const char* caption)
@@ -117,10 +140,10 @@ TEST(SaveReader, RunesAndBasesOfRealFilesByPlace)
 
 TEST(SaveReader, EveryRealFileReadsToItsEnd)
 {
-    for (const char* folder : {"examples-96-99", "rotw-105"}) {
+    for (const char* folder : {"examples-96-99", "rotw-105", "modes-105", "first-save-105"}) {
         for (const auto& entry : std::filesystem::directory_iterator(SAVES + folder)) {
             const std::string name = entry.path().filename().string();
-            if (name.size() < 4 || (name.substr(name.size() - 4) != ".d2s" && name.substr(name.size() - 4) != ".d2i"))
+            if (!IsSaveFileName(name))
                 continue;
             const SaveFileHoard hoard = Read(std::string(folder) + "/" + name);
             EXPECT_TRUE(hoard.Read()) << name << ": " << hoard.problem;
@@ -232,14 +255,25 @@ TEST(SaveReader, WorkedExamples)
 }
 
 // Every prefix of a real file is a clear error: no crash and no part of a
-// count reported as a whole.
+// count reported as a whole. A stash states no number of tabs: cut between
+// two tabs, it is a whole stash of fewer tabs.
 TEST(SaveReader, EveryPrefixOfARealFileIsRefused)
 {
     for (const char* name : {"examples-96-99/99-Barbarian.d2s", "examples-96-99/96-complex.d2s",
                              "rotw-105/ModernSharedStashSoftCoreV2.d2i", "rotw-105/shinki.d2s"}) {
         const std::string bytes = Bytes(name);
+        std::set<size_t> tabEnds;
+        if (IsSaveFileName(name) && std::string(name).find(".d2i") != std::string::npos) {
+            size_t end = 0;
+            for (const std::string& tab : TabsOf(bytes))
+                tabEnds.insert(end += tab.size());
+        }
         for (size_t size = 0; size < bytes.size(); ++size) {
             const SaveFileHoard hoard = ReadSaveFile(name, bytes.substr(0, size), Facts());
+            if (tabEnds.count(size)) {
+                ASSERT_TRUE(hoard.Read()) << name << " cut after a tab at " << size << ": " << hoard.problem;
+                continue;
+            }
             ASSERT_FALSE(hoard.Read()) << name << " cut at " << size;
             ASSERT_TRUE(hoard.places.empty()) << name << " cut at " << size;
             ASSERT_NE(hoard.problem.find("byte "), std::string::npos) << hoard.problem;
@@ -291,9 +325,9 @@ TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
         {barbarian + std::string(3, '\0'), "the header gives the size"},
         {Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 500),
          "shared tab 1: a tab size of 566 bytes, past the end of the file (byte 16)"},
-        // Cut between two tabs: the game writes three.
-        {Bytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 136),
-         "the shared stash ends after 2 tabs; the game writes 3 (the file is truncated or damaged) (byte 136)"},
+        // Cut inside the third tab's header.
+        {Bytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 140),
+         "shared tab 3: the file ends inside a tab's header (it is truncated) (byte 140)"},
     };
     for (const auto& c : cases) {
         const SaveFileHoard hoard = ReadSaveFile("file", c.bytes, Facts());
@@ -310,4 +344,212 @@ TEST(SaveReader, AVersionWithoutItsFactsNamesTheTablesItNeeds)
     EXPECT_EQ(lod.problem, "save version 96 needs the facts of the LoD 1.13c tables, which are not loaded "
                            "(loaded: 105) (byte 4)");
     EXPECT_TRUE(ReadSaveFile("shinki.d2s", Bytes("rotw-105/shinki.d2s"), only31).Read());
+}
+
+namespace {
+
+// Nine tabs, as a D2R 2.x stash kept through many versions holds: the tabs
+// of the two real 2.x stashes, then those of the first again.
+std::string NineTabStash()
+{
+    const std::string a = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    const std::string b = Bytes("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
+    EXPECT_EQ(TabsOf(a).size(), 3u);
+    EXPECT_EQ(TabsOf(b).size(), 3u);
+    return a + b + a;
+}
+
+}  // namespace
+
+// Every real save of the fixtures, with the runes, gems and empty bases a
+// correct reader finds; also the stashes and first saves no game folder
+// holds as such: nine tabs of real tabs, a renamed copy, a 3.x first save.
+TEST(SaveReader, EveryRealSaveWithItsTotals)
+{
+    struct Expected { std::string file; int64_t runes, gems; size_t bases, places; };
+    const std::vector<Expected> cases = {
+        {"examples-96-99/96-complex.d2s", 2, 0, 0, 3},
+        {"examples-96-99/96-simple.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Amazon.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Assassin.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barb_hp1.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barb_hp2.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barb_hp3.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barb_hp4.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barb_hp5.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Barbarian.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Druid.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Elmegaard.d2s", 0, 1, 0, 3},
+        {"examples-96-99/97-Necromancer.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Paladin.d2s", 0, 0, 0, 3},
+        {"examples-96-99/97-Sorceress.d2s", 0, 0, 0, 3},
+        {"examples-96-99/98-Agelatus.d2s", 0, 0, 1, 3},
+        {"examples-96-99/98-InitialSave.d2s", 0, 0, 0, 3},
+        {"examples-96-99/98-PaladinTwoNormal.d2s", 24, 0, 0, 3},
+        {"examples-96-99/98-WatahaWpierdala.d2s", 0, 0, 0, 3},
+        {"examples-96-99/99-Assassin.d2s", 3, 2, 1, 3},
+        {"examples-96-99/99-Barbarian.d2s", 7, 6, 1, 3},
+        {"examples-96-99/99-Wilhelm.d2s", 0, 0, 0, 3},
+        {"examples-96-99/stash-SharedStashSoftCoreV2.d2i", 6, 63, 2, 3},
+        {"examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i", 44, 2, 2, 3},
+        {"rotw-105/ModernSharedStashSoftCoreV2.d2i", 341, 858, 5, 7},
+        {"rotw-105/SharedStashSoftCoreV2.d2i", 0, 0, 0, 3},
+        {"rotw-105/ShinikiAmaz.d2s", 0, 0, 0, 3},
+        {"rotw-105/ShinikiAss.d2s", 0, 0, 0, 3},
+        {"rotw-105/ShinikiDru.d2s", 0, 0, 0, 3},
+        {"rotw-105/ShinikiWar.d2s", 0, 0, 0, 3},
+        {"rotw-105/shiniki.d2s", 0, 0, 1, 3},
+        {"rotw-105/shinki.d2s", 0, 0, 4, 3},
+        // One character saved in each game mode of 3.x: classic (1), LoD (2), the Warlock's (3).
+        {"modes-105/barbclassic_v105.d2s", 0, 0, 0, 3},
+        {"modes-105/barbexp_v105.d2s", 0, 0, 0, 3},
+        {"modes-105/barbrotw_v105.d2s", 0, 0, 0, 3},
+        // 403 bytes, the header alone: a character with nothing to count.
+        {"first-save-105/barbclassic-first-save.d2s", 0, 0, 0, 3},
+    };
+    std::set<std::string> listed;
+    for (const Expected& c : cases) {
+        listed.insert(c.file);
+        const SaveFileHoard hoard = Read(c.file);
+        ASSERT_TRUE(hoard.Read()) << c.file << ": " << hoard.problem;
+        EXPECT_EQ(hoard.RuneTotal(), c.runes) << c.file;
+        EXPECT_EQ(hoard.GemTotal(), c.gems) << c.file;
+        EXPECT_EQ(hoard.BaseTotal(), c.bases) << c.file;
+        EXPECT_EQ(hoard.places.size(), c.places) << c.file;
+    }
+    // A fixture added without its totals is caught here.
+    for (const auto& folder : std::filesystem::directory_iterator(SAVES)) {
+        if (!folder.is_directory())
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = folder.path().filename().string() + "/" + entry.path().filename().string();
+            if (IsSaveFileName(name)) {
+                EXPECT_EQ(listed.count(name), 1u) << name << " has no expected totals here";
+            }
+        }
+    }
+    EXPECT_EQ(Read("modes-105/barbclassic_v105.d2s").characterName, "barbclassic");
+    EXPECT_EQ(Read("first-save-105/barbclassic-first-save.d2s").version, 105);
+}
+
+// Tabs follow one another to the file's end, whatever their number and the
+// file's name; each ends exactly at its stated size.
+TEST(SaveReader, StashTabsToTheFileEnd)
+{
+    const std::string nine = NineTabStash();
+    const SaveFileHoard hoard = ReadSaveFile("SharedStashSoftCoreV2.d2i", nine, Facts());
+    ASSERT_TRUE(hoard.Read()) << hoard.problem;
+    ASSERT_EQ(hoard.places.size(), 9u);
+    EXPECT_EQ(hoard.places[8].name, "shared tab 9");
+    EXPECT_EQ(hoard.RuneTotal(), 44 + 6 + 44);
+    EXPECT_EQ(hoard.GemTotal(), 2 + 63 + 2);
+    EXPECT_EQ(Runes(hoard.places[4]), 6);  // the second stash's tab 2
+
+    // Renamed copies read the same: the name plays no part.
+    const std::string modern = Bytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    for (const char* name : {"Copy of ModernSharedStashSoftCoreV2.d2i", "backup-2026-01-02.d2i", "stash.d2i"}) {
+        const SaveFileHoard copy = ReadSaveFile(name, modern, Facts());
+        ASSERT_TRUE(copy.Read()) << name << ": " << copy.problem;
+        EXPECT_EQ(copy.places.size(), 7u) << name;
+        EXPECT_EQ(copy.RuneTotal(), 341) << name;
+        EXPECT_EQ(copy.GemTotal(), 858) << name;
+    }
+    const SaveFileHoard nineRenamed = ReadSaveFile("ModernSharedStashSoftCoreV2.d2i", nine, Facts());
+    EXPECT_EQ(nineRenamed.places.size(), 9u) << nineRenamed.problem;
+
+    // A tab that stops short of the file's end, or runs past it.
+    const std::string a = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    const struct { std::string bytes; const char* says; } faults[] = {
+        {nine + std::string(10, '\0'), "shared tab 10: the file ends inside a tab's header"},
+        {nine + nine.substr(0, 100), "shared tab 10: a tab size of 566 bytes, past the end of the file"},
+        {nine + "\x55\xAA\x55\xAA" + std::string(60, '\0'), "shared tab 10: a tab size of 0 bytes, less than its header"},
+        {a.substr(0, a.size() - 1), "past the end of the file"},
+    };
+    for (const auto& c : faults) {
+        const SaveFileHoard damaged = ReadSaveFile("stash.d2i", c.bytes, Facts());
+        EXPECT_NE(damaged.problem.find(c.says), std::string::npos) << damaged.problem;
+        EXPECT_TRUE(damaged.places.empty());
+    }
+}
+
+// Gems stack in the 3.x currency tab: counted by the stack's value, a stack
+// of 0 kept but not owned; elsewhere each gem is one. Their names are the
+// game's of today.
+TEST(SaveReader, GemsByPlaceAndByStack)
+{
+    const std::string modern = Bytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    const SaveFileHoard stash = ReadSaveFile("stash.d2i", modern, Facts());
+    ASSERT_TRUE(stash.Read()) << stash.problem;
+    // The currency tab read item by item: the gem stacks' values.
+    const std::vector<std::string> tabs = TabsOf(modern);
+    ASSERT_EQ(tabs.size(), 7u);
+    BitReader bits(tabs[5], 64);
+    const std::vector<SaveItem> items = ReadItemList(bits, {105, true, Facts().ForVersion(105)});
+    int64_t stacked = 0;
+    int emptyStacks = 0;
+    GemCounts byCode;
+    for (const SaveItem& item : items) {
+        if (item.fact->kind != "gem")
+            continue;
+        stacked += item.stack;
+        emptyStacks += item.stack == 0;
+        if (item.stack > 0)
+            byCode[item.code] += item.stack;
+    }
+    EXPECT_EQ(stacked, 858);
+    EXPECT_EQ(stash.places[5].gems, byCode);
+    EXPECT_EQ(stash.places[5].gems.at("skz"), 1);   // Perfect Skull
+    EXPECT_EQ(stash.places[5].gems.at("gcy"), 7);   // Chipped Topaz
+    EXPECT_EQ(stash.places[5].gems.count("gpy"), 0u) << "no Perfect Topaz";
+    for (size_t tab = 0; tab < 5; ++tab)
+        EXPECT_TRUE(stash.places[tab].gems.empty()) << tab;
+    EXPECT_EQ(stash.gemNames.at("gcy"), "Chipped Topaz");
+    EXPECT_EQ(stash.gemNames.at("skz"), "Perfect Skull");
+
+    // A 2.x (99) stash: one gem per item; the LoD-era name is today's.
+    const SaveFileHoard old = Read("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
+    EXPECT_EQ(old.places[1].gems.at("gcb"), 3);
+    EXPECT_EQ(old.places[2].gems.at("gpr"), 3);
+    EXPECT_EQ(old.gemNames.at("gcb"), "Chipped Sapphire");
+    const SaveFileHoard elmegaard = Read("examples-96-99/97-Elmegaard.d2s");
+    EXPECT_EQ(elmegaard.places[0].gems.at("gfy"), 1);
+    EXPECT_EQ(elmegaard.gemNames.at("gfy"), "Flawed Topaz");
+
+    const std::vector<SaveFileHoard> both = {stash, old};
+    const GemCounts total = TotalGems(both);
+    EXPECT_EQ(total.at("gcb"), 7 + 3);
+    EXPECT_EQ(GemCountTotal(total), 858 + 63);
+    EXPECT_EQ(GemNamesOf(both).at("gcb"), "Chipped Sapphire");
+    // What is a gem comes from the facts: without "gem" as its kind, none.
+    SaveFacts noGems = Facts();
+    for (FactsSet& set : noGems.sets) {
+        for (auto& entry : set.items) {
+            if (entry.second.kind == "gem")
+                entry.second.kind = "-";
+        }
+    }
+    EXPECT_EQ(ReadSaveFile("stash.d2i", modern, noGems).GemTotal(), 0);
+    (void)emptyStacks;
+}
+
+// A socketed item that claims socketed items of its own is a damaged file:
+// told with the item and the byte, never followed deeper.
+TEST(SaveReader, ASocketedItemWithSocketedItemsIsDamage)
+{
+    // Version 96 gives a socketed rune a 3-bit count of its own filled
+    // sockets: a flipped bit there makes it claim some.
+    const std::string bytes = Bytes("examples-96-99/96-complex.d2s");
+    int claims = 0;
+    for (size_t bit = 765 * 8; bit < bytes.size() * 8; ++bit) {
+        std::string flipped = bytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, Facts());
+        if (hoard.problem.find("socketed items of its own") == std::string::npos)
+            continue;
+        ++claims;
+        EXPECT_NE(hoard.problem.find(": item "), std::string::npos) << hoard.problem;
+        EXPECT_NE(hoard.problem.find("(the file is damaged) (byte "), std::string::npos) << hoard.problem;
+        EXPECT_TRUE(hoard.places.empty());
+    }
+    EXPECT_GT(claims, 0);
 }

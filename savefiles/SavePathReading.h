@@ -16,6 +16,9 @@
 std::string DefaultSavesFolder();
 
 // Reads the saves that `paths` (UTF-8) name: each file as it is, each
-// folder's .d2s and .d2i files (not its subfolders) in name order. A path
-// that is neither is a file with a problem.
+// folder's .d2s and .d2i files (not its subfolders) in name order, each
+// file once however often it is named. A path that is not a file that can
+// be read (a folder named like a save, a link that loops, a FIFO, a device)
+// is a file with one problem that says what it is; so is such a thing named
+// like a save inside a folder.
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts);

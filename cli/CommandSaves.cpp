@@ -1,10 +1,10 @@
-#include "cli/SaveFiles.h"
+#include "cli/CommandSaves.h"
 
 #include <cstdio>
 
 #include "catalogue/FileOpen.h"
 #include "cli/CliSupport.h"
-#include "savefiles/SaveFiles.h"
+#include "savefiles/SavePathReading.h"
 
 bool LoadCommandFacts(const std::string& path, SaveFacts* facts)
 {
