@@ -219,6 +219,10 @@ SaveItem ReadItemAlone(BitReader& bits, const ItemLayout& layout)
             ReadExtendedBody(bits, layout, item);
     }
     if (layout.version >= 105 && item.Has(ITEM_3X_EXTRA)) {
+        // Identified, the trailer is longer by a rule not known: where the
+        // next item starts cannot be found.
+        if (item.Has(ITEM_IDENTIFIED))
+            bits.Fail("an identified item with flag bit 28, whose trailer no known rule reads");
         bits.Read(16);
         bits.Read(32);
         if (item.quality == QUALITY_SET)

@@ -13,6 +13,7 @@
 #include "saves/SaveFacts.h"
 
 // Item flags (bits of the 32-bit flag field).
+constexpr uint32_t ITEM_IDENTIFIED = 1u << 4;
 constexpr uint32_t ITEM_SOCKETED = 1u << 11;
 constexpr uint32_t ITEM_EAR = 1u << 16;
 constexpr uint32_t ITEM_SIMPLE = 1u << 21;

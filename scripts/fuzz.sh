@@ -17,6 +17,10 @@ mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/import
          "$build/corpus/saves"
 # The save reader's seeds: every real save of the fixtures, and a facts file.
 cp tests/fixtures/saves/*/*.d2s tests/fixtures/saves/*/*.d2i "$build/corpus/saves/"
+# A stash of nine real tabs (stashes hold any number of tabs).
+cat tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i \
+    tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2.d2i \
+    tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i >"$build/corpus/saves/nine-tabs.d2i"
 { echo "#F"; head -c 20000 data/d2saves.tsv; } >"$build/corpus/saves/facts"
 cp data/d2bases.tsv "$build/corpus/bases/"
 head -c 4000 data/d2bases.tsv >"$build/corpus/bases/short"

@@ -1,14 +1,17 @@
 // libFuzzer target: the input is a save file (.d2s or .d2i), read with the
 // shipped save facts. Aborts when a file that reads counts nothing in no
-// place, when a file that does not read keeps any count, or when a count is
-// below zero. Inputs starting with "#F" are a facts file instead: every
+// place, when a file that does not read keeps any count, when a count is
+// below zero, when a gem is kept with no count, no name or a code the facts
+// do not call a gem, or when the totals disagree with the places. Inputs starting with "#F" are a facts file instead: every
 // record the parser keeps must come back the same through the writer.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/FileOpen.h"
+#include "saves/SaveHoard.h"
 #include "saves/SaveReader.h"
 #include "FuzzRequire.h"
 
@@ -64,11 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Require(!hoard.places.empty(), "a file read with no place");
+    const FactsSet* facts = ShippedFacts().ForVersion(hoard.version);
+    Require(facts != nullptr, "a file read without its facts");
+    int64_t gems = 0;
     for (const SavePlace& place : hoard.places) {
         for (int64_t count : place.runes)
             Require(count >= 0, "a count below zero");
+        for (const auto& [code, count] : place.gems) {
+            Require(count > 0, "a gem kept with no count");
+            Require(facts->items.at(code).kind == "gem", "a gem the facts do not call one");
+            Require(!hoard.gemNames.at(code).empty(), "a gem with no name");
+            gems += count;
+        }
         for (const OwnedBase& base : place.bases)
             Require(base.sockets >= 1 && base.sockets <= 15, "a base of no socket");
     }
+    const std::vector<SaveFileHoard> files = {hoard};
+    Require(hoard.GemTotal() == gems && GemCountTotal(TotalGems(files)) == gems, "gem totals disagree");
+    Require(hoard.gemNames.size() == TotalGems(files).size(), "a gem name without its gem");
     return 0;
 }

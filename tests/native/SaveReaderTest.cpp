@@ -553,3 +553,18 @@ TEST(SaveReader, ASocketedItemWithSocketedItemsIsDamage)
     }
     EXPECT_GT(claims, 0);
 }
+
+// Flag bit 28 on an identified item: no known rule gives its trailer's
+// length (the fixtures hold no such item), so it is refused, not guessed.
+TEST(SaveReader, AnIdentifiedItemWithFlagBit28IsRefused)
+{
+    // The currency tab's Eld (flags 0x00A00010: identified, simple) with bit 28 set.
+    std::string item("\x10\x00\xA0\x10\x05\x10\xF4\x7C\x33\x59\x00", 11);
+    BitReader bits(item, 0);
+    try {
+        ReadItem(bits, {105, true, Facts().ForVersion(105)});
+        ADD_FAILURE() << "read";
+    } catch (const SaveError& error) {
+        EXPECT_EQ(error.what, "an identified item with flag bit 28, whose trailer no known rule reads");
+    }
+}
