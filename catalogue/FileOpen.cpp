@@ -1,8 +1,10 @@
 #include "catalogue/FileOpen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
@@ -29,10 +31,23 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes, std::s
     bytes->clear();
     char buffer[65536];
     size_t got;
-    // Read, not asked for its size: a file may grow while it is read.
-    while (bytes->size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes->append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
+    bool failed = false;
+    try {
+        // Room for the whole file at once, without doubling past it; the
+        // size is a hint: a file may grow while it is read.
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error)
+            bytes->reserve(static_cast<size_t>(std::min<uintmax_t>(size, maxBytes + 1)));
+        while (bytes->size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes->append(buffer, got);
+        failed = std::ferror(file) != 0;
+    } catch (const std::bad_alloc&) {
+        std::fclose(file);
+        *bytes = std::string();
+        why = "cannot be read: too little memory for it";
+        return false;
+    }
     std::fclose(file);
     if (failed) {
         why = "cannot be read";

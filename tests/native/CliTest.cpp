@@ -707,4 +707,14 @@ TEST(CliHoard, DataFilesTooLargeAndFaults)
     EXPECT_EQ(catalogue.status, 1);
     EXPECT_EQ(catalogue.err, "tolvane-cli: the catalogue " + huge + " is too large: more than 67108864 bytes\n");
     std::remove(huge.c_str());
+
+    // 60 MiB of facts with 100 MB of address space: too little memory to
+    // parse them. Status 6 and the file named, not an abort.
+    const std::string big = UniqueTempPath("tolvane_big") + ".tsv";
+    ASSERT_EQ(std::system(("truncate -s 60M '" + big + "'").c_str()), 0);
+    const CliRun starved = RunCli("--version >/dev/null; ulimit -v 100000; " + std::string(TOLVANE_CLI) + " hoard " +
+                                  SAVES + "rotw-105 --facts-file '" + big + "'");
+    EXPECT_EQ(starved.status, 6) << starved.err;
+    EXPECT_EQ(starved.err, "tolvane-cli: the save facts file " + big + ": too little memory to go on\n");
+    std::remove(big.c_str());
 }

@@ -75,10 +75,10 @@ if(TOLVANE_RUN_TESTS)
     PASS_REGULAR_EXPRESSION "\nCrystal Sword\tSwords\tnormal\t6\t26\t-\t43\t-\t-\n")
   # Saves read on Windows: a folder of every version, through the shared open.
   add_test(NAME cli_windows_hoard COMMAND tolvane-cli hoard ${FIXTURES_DIR}/saves/rotw-105 ${FIXTURES_DIR}/saves/examples-96-99
-                                          --format table)
+                                          ${FIXTURES_DIR}/saves/modes-105 ${FIXTURES_DIR}/saves/first-save-105 --format table)
   set_tests_properties(cli_windows_hoard PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
-    PASS_REGULAR_EXPRESSION "\n28 characters and 4 shared stashes: 427 runes, 17 empty bases\n")
+    PASS_REGULAR_EXPRESSION "\n32 characters and 4 shared stashes: 427 runes, 932 gems, 17 empty bases\n")
   add_test(NAME cli_windows_version COMMAND tolvane-cli --version)
   set_tests_properties(cli_windows_version PROPERTIES PASS_REGULAR_EXPRESSION "^tolvane-cli ${PROJECT_VERSION}\n")
 endif()
