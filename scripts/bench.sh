@@ -15,7 +15,7 @@ build/native/core_benchmark --benchmark_color=false 2>&1 | grep -v WARNING
 
 echo "== reading saves against list, whole commands (native)"
 python3 scripts/bench-commands.py "${COMMAND_RUNS:-60}" \
-    "hoard=build/native/tolvane-cli hoard tests/fixtures/saves/examples-96-99 tests/fixtures/saves/rotw-105 --format tsv" \
+    "hoard=build/native/tolvane-cli hoard tests/fixtures/saves/examples-96-99 tests/fixtures/saves/rotw-105 tests/fixtures/saves/modes-105 tests/fixtures/saves/first-save-105 --format tsv" \
     "list=build/native/tolvane-cli list --file data/d2items.dat --format tsv"
 
 tolvane_wine_prepare "$root/build/win64/wineprefix"
