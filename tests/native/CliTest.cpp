@@ -181,12 +181,15 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
 {
     const CliRun run = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --format tsv");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "message: ERROR: Unknown rune [Tal]\n");
+    // Runes only: the plan takes the gems as owned, and says so once.
+    EXPECT_EQ(run.err, "message: ERROR: Unknown rune [Tal]\n"
+                       "tolvane-cli: gems not counted: each cube step takes its gem as owned (name your gems in "
+                       "--have, or read your saves with --saves)\n");
     EXPECT_EQ(run.out,
-              "13\tNEF TIR\tExample Ward\tready\t\t\t\n"
-              "25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\n"
-              "9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\n"
-              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+              "13\tNEF TIR\tExample Ward\tready\t\t\t\t\n"
+              "25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\t\n"
+              "9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\t\n"
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\t\n");
 
     const CliRun table = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --limit 2 --format table");
     EXPECT_EQ(table.out,
@@ -196,9 +199,9 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
 
     // Without the cube, the same hoard leaves Spirit one rune short.
     EXPECT_EQ(RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --text spirit").out,
-              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tAMN\t\t\n");
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tAMN\t\t\t\n");
     EXPECT_EQ(RunCli("plan " + MIXED + " --sockets 3 --min 60 --max 99 --types body-armor").out,
-              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\t\n");
 }
 
 TEST(CliPlan, JsonHoldsTheSameFacts)
@@ -386,8 +389,8 @@ TEST(CliPlan, OnlyTheWordsABaseCanCarry)
     const CliRun monarch = RunCli("plan --base monarch --sockets 4 --format tsv");
     EXPECT_EQ(monarch.status, 0) << monarch.err;
     EXPECT_EQ(monarch.out,
-              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tTAL THUL ORT AMN\t\t\n"
-              "65\tVEX VEX LO JAH\tPhoenix\tmissing\tVEX VEX LO JAH\t\t\n");
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tTAL THUL ORT AMN\t\t\t\n"
+              "65\tVEX VEX LO JAH\tPhoenix\tmissing\tVEX VEX LO JAH\t\t\t\n");
     // Without --sockets: every word a Monarch can carry, of 2 to 4 runes.
     const CliRun any = RunCli("plan --base Monarch --format tsv");
     EXPECT_NE(any.out.find("\tRhyme\t"), std::string::npos);
@@ -422,7 +425,7 @@ TEST(CliFormats, EveryTsvFieldIsEscapedTheSameWay)
     TempFile tabs("20;2;TAL;E\tTH;2;Tab\tName;One\r\n");
     const std::string file = " --file " + tabs.Path() + " --format tsv";
     const struct { std::string arguments; long columns; } cases[] = {
-        {"list" + file, 7}, {"search --runes all --types all" + file, 4}, {"plan" + file, 7}};
+        {"list" + file, 7}, {"search --runes all --types all" + file, 4}, {"plan" + file, 8}};
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
         const std::string first = run.out.substr(0, run.out.find('\n'));
@@ -594,7 +597,7 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     int lines = 0;
     while (std::getline(a, lineA) && std::getline(b, lineB)) {
         ++lines;
-        // The same seven fields, then the bases the player owns.
+        // The same eight fields, then the bases the player owns.
         EXPECT_EQ(lineB.rfind(lineA, 0), 0u) << lineA << " | " << lineB;
     }
     EXPECT_EQ(lines, 99);
