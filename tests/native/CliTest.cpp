@@ -655,3 +655,80 @@ TEST(CliHoard, UsageAndMissingFacts)
     EXPECT_EQ(missing.status, 5);
     EXPECT_NE(missing.err.find("/nonexistent/Hero.d2s: "), std::string::npos) << missing.err;
 }
+
+// A mod's cube: cubemain.txt changed to make Eld from two El. The cube file
+// the import writes from it plans what the shipped one does not.
+TEST(CliCube, AModsRecipeIsFollowed)
+{
+    const std::string folder = UniqueTempPath("tolvane_mod");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + TOLVANE_SOURCE_DIR + "'/data/source/* '" + folder +
+                           "' && sed -i 's/\"r01,qty=3\"/\"r01,qty=2\"/' '" + folder + "/cubemain.txt'")
+                              .c_str()),
+              0);
+    const CliRun import = RunCli("import " + folder + " --cube " + folder + "/d2cube.tsv >/dev/null");
+    ASSERT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(ReadAll(folder + "/d2cube.tsv").find("\nrune\tr01\t2\t\tr02\r\n"), std::string::npos);
+
+    TempFile eld("1;1;ELD;2;One Eld;x\r\n");
+    const std::string plan = "plan --file " + eld.Path() + " --have el:2 --cube --format tsv";
+    EXPECT_EQ(RunCli(plan).out, "1\tELD\tOne Eld\tmissing\tELD\t\t\t\n");
+    EXPECT_EQ(RunCli(plan + " --cube-file " + folder + "/d2cube.tsv").out, "1\tELD\tOne Eld\tcube\tELD\t1 EL>ELD\t\t\n");
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+// Gems named in --have are counted: Spirit's Thul -> Amn takes a Chipped
+// Topaz, which a Chipped Ruby is not.
+TEST(CliCube, GemsInHaveNameTheGemsStillNeeded)
+{
+    const std::string spirit = "plan " + MIXED + " --cube --text spirit --have tal,thul:4,ort,";
+    const CliRun ruby = RunCli(spirit + "chipped-ruby --format tsv");
+    EXPECT_EQ(ruby.status, 0);
+    EXPECT_EQ(ruby.out, "25\tTAL THUL ORT AMN\tSpirit\tgems-short\tAMN\t1 THUL>AMN\t1 Chipped Topaz\t1 Chipped Topaz\n");
+    EXPECT_EQ(ruby.err.find("gems not counted"), std::string::npos) << ruby.err;
+    EXPECT_EQ(RunCli(spirit + "\"Chipped Ruby\" --format table").out,
+              "Clvl  Runes             Name    Status      Missing  Cube plan\n"
+              "25    TAL THUL ORT AMN  Spirit  gems-short  AMN      needs Chipped Topaz for 1 x (3 Thul + Chipped Topaz "
+              "-> Amn)\n");
+    const nlohmann::json topaz = nlohmann::json::parse(RunCli(spirit + "CHIPPED-topaz:1 --format json").out);
+    EXPECT_EQ(topaz[0]["status"], "cube");
+    EXPECT_EQ(topaz[0]["gemsShort"], nlohmann::json::array());
+    const nlohmann::json flawed = nlohmann::json::parse(RunCli(spirit + "chipped-ruby --format json").out);
+    EXPECT_EQ(flawed[0]["gemsShort"], nlohmann::json::parse(R"([{"gem":"Chipped Topaz","code":"gcy","count":1}])"));
+    EXPECT_EQ(RunCli(spirit + "topas").err, "tolvane-cli: unknown rune or gem: topas\n"
+                                            "Run 'tolvane-cli --help' or 'tolvane-cli COMMAND --help' for usage.\n");
+}
+
+TEST(CliCube, RealmLeavesOutWhatCannotBeMadeThere)
+{
+    const struct { const char* realm; bool bulwark; bool mosaic; } cases[] = {
+        {"", true, true}, {" --realm any", true, true}, {" --realm ladder", true, false},
+        {" --realm non-ladder", false, true}, {" --realm offline", false, true},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(std::string("plan --format tsv") + c.realm);
+        EXPECT_EQ(run.status, 0) << c.realm << run.err;
+        EXPECT_EQ(run.out.find("\tBulwark\t") != std::string::npos, c.bulwark) << c.realm;
+        EXPECT_EQ(run.out.find("\tMosaic\t") != std::string::npos, c.mosaic) << c.realm;
+        EXPECT_NE(run.out.find("\tEnigma\t"), std::string::npos) << c.realm;
+    }
+    EXPECT_EQ(RunCli("plan --realm moon").status, 2);
+}
+
+TEST(CliCube, ADamagedOrMissingCubeFileIsNamed)
+{
+    TempFile damaged("tolvane-cube\t1\ngem\tgcy\tChipped Topaz\nrune\tr10\t3\tgcz\tr11\n");
+    const CliRun run = RunCli("plan " + MIXED + " --cube --cube-file " + damaged.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tolvane-cli: " + damaged.Path() +
+                           ": line 3: unknown gem 'gcz' (a gem record must come first)\n");
+    const CliRun missing = RunCli("plan " + MIXED + " --realm ladder --cube-file /nonexistent/d2cube.tsv");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tolvane-cli: the cube file /nonexistent/d2cube.tsv cannot be opened\n");
+    // Without the cube, the realm or a gem, no cube file is read.
+    EXPECT_EQ(RunCli("plan " + MIXED + " --have ber --cube-file /nonexistent/d2cube.tsv >/dev/null").status, 0);
+    const CliRun unwritable = RunCli("import " + std::string(TOLVANE_SOURCE_DIR) +
+                                     "/data/source --cube /nonexistent/d2cube.tsv >/dev/null");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("/nonexistent/d2cube.tsv cannot be written"), std::string::npos) << unwritable.err;
+}
