@@ -104,11 +104,14 @@ void BM_PlanCubeEverythingTwice(benchmark::State& state)
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     SilentSink sink;
     LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
-    RuneHoard hoard{};
-    hoard.fill(2);
+    std::string cubeBytes;
+    ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &cubeBytes);
+    const CubeRules rules = MakeCubeRules(ParseCubeFile(cubeBytes));
+    PlanHave have;
+    have.runes.fill(2);
     const PlanFilter filter;
     for (auto _ : state) {
-        const std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, true);
+        const std::vector<PlanRow> rows = PlanWords(*catalogue, have, filter, rules, true);
         benchmark::DoNotOptimize(rows.data());
     }
 }

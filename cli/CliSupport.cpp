@@ -144,6 +144,14 @@ bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::stri
     });
 }
 
+bool LoadCommandCube(const std::string& path, CubeFile* cube)
+{
+    return LoadDataFile(path, CUBE_FILE_NAME, "cube file", [&](const std::string& bytes) {
+        *cube = ParseCubeFile(bytes);
+        return cube->problems;
+    });
+}
+
 namespace {
 
 // Letters to change, add or drop to turn one text into the other.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/BasesFormat.h"
+#include "catalogue/CubeFormat.h"
 #include "catalogue/MessageSink.h"
 #include "catalogue/RuneWordCatalogue.h"
 
@@ -25,8 +26,8 @@ constexpr int EXIT_FAULT = 6;
 
 // The exit statuses, as the help's footer tells them.
 constexpr const char* EXIT_STATUS_HELP =
-    "Exit status: 0 done, 1 catalogue or bases file not found or unreadable (import: tables unreadable or\n"
-    "the bases file not written), 2 usage error (also an unknown rune word or base), 3 level range refused,\n"
+    "Exit status: 0 done, 1 catalogue, bases or cube file not found or unreadable (import: tables unreadable\n"
+    "or a file not written), 2 usage error (also an unknown rune word or base), 3 level range refused,\n"
     "4 standard output not written (a full disk, a closed pipe), 5 some save files could not be read (the\n"
     "others are reported), 6 a fault while reading a file, such as too little memory (the file is named).";
 
@@ -75,6 +76,9 @@ bool LoadDataFile(const std::string& path, const char* fileName, const char* wha
 // each problem once on standard error; false when the file cannot be opened
 // or is damaged. With `onlyWord`, only that word's records are read.
 bool LoadCommandBases(const std::string& path, BasesFile* bases, const std::string* onlyWord = nullptr);
+
+// Loads the cube file `path` (UTF-8; the default one when empty) the same way.
+bool LoadCommandCube(const std::string& path, CubeFile* cube);
 
 // "unknown KIND 'NAME'", with the close names when there are any.
 std::string UnknownNameProblem(const std::string& kind, const std::string& name,

@@ -39,11 +39,13 @@ struct PlanOptions {
     QueryOptions query;
     int32_t minLevel = LOWEST_LEVEL;
     int32_t maxLevel = HIGHEST_LEVEL;
-    RuneHoard have{};
+    std::vector<std::string> have;  // --have's items, read once the cube file's gems are known
     std::string text;
     int32_t sockets = 0;  // 0: any
     int32_t limit = -1;   // -1: every row
     bool cube = false;
+    std::string cubeFile;
+    std::string realm = "any";
     std::string base;
     std::string basesFile;
     bool saves = false;  // --saves given, with or without paths
@@ -72,6 +74,7 @@ struct ImportOptions {
     std::string folder;
     std::vector<std::string> stringFiles;
     std::string basesFile;
+    std::string cubeFile;
 };
 
 CLI::App* AddListCommand(CLI::App& app, ListOptions& options);

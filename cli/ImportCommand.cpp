@@ -17,6 +17,9 @@ CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options)
                         "a string file (JSON: key -> text, or D2R's [{Key, enUS}]); may be given again, later wins");
     command->add_option("--bases", options.basesFile,
                         "also write the base items that can carry each word to this file (d2bases.tsv)");
+    command->add_option("--cube", options.cubeFile,
+                        "also write the cube's upgrades (cubemain.txt) and where each word can be made to this file "
+                        "(d2cube.tsv)");
     return command;
 }
 
@@ -27,15 +30,20 @@ int RunImportCommand(const ImportOptions& options)
     std::vector<std::filesystem::path> stringFiles;
     for (const std::string& file : options.stringFiles)
         stringFiles.push_back(PathFromUtf8(file));
-    const bool imported = ImportCatalogue(PathFromUtf8(options.folder), stringFiles, &files, report);
+    const bool imported =
+        ImportCatalogue(PathFromUtf8(options.folder), stringFiles, &files, report, !options.cubeFile.empty());
     for (const ImportProblem& problem : report.Problems())
         std::fprintf(stderr, "tolvane-cli: %s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
     if (!imported)
         return EXIT_NO_CATALOGUE;
     std::string problem;
-    if (!options.basesFile.empty() && !WriteFileReplacing(PathFromUtf8(options.basesFile), files.bases, &problem)) {
-        std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.basesFile.c_str(), problem.c_str());
-        return EXIT_NO_CATALOGUE;
+    const std::pair<const std::string*, const std::string*> written[] = {{&options.basesFile, &files.bases},
+                                                                        {&options.cubeFile, &files.cube}};
+    for (const auto& [path, bytes] : written) {
+        if (!path->empty() && !WriteFileReplacing(PathFromUtf8(*path), *bytes, &problem)) {
+            std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", path->c_str(), problem.c_str());
+            return EXIT_NO_CATALOGUE;
+        }
     }
     // The catalogue's own bytes (Windows-1252, as the dialog reads it) for a
     // file or a pipe; a terminal shows it in UTF-8 like every other output.

@@ -12,20 +12,10 @@
 #include "cli/HoardText.h"
 #include "cli/CommandSaves.h"
 #include "cli/StandardOutput.h"
-#include "planner/CubeRecipes.h"
+#include "planner/PlanTable.h"
 #include "planner/Planner.h"
 
 namespace {
-
-const char* StatusName(PlanStatus status)
-{
-    switch (status) {
-    case PlanStatus::Ready: return "ready";
-    case PlanStatus::Cube: return "cube";
-    case PlanStatus::Missing: break;
-    }
-    return "missing";
-}
 
 // The tokens the word lacks, in word order.
 std::vector<std::string> MissingTokens(const PlanRow& row)
@@ -44,9 +34,14 @@ std::string Joined(const std::vector<std::string>& items, const char* separator)
     return text;
 }
 
-std::string UpgradesField(const PlanRow& row)
+// "1 Amethyst>Flawless Amethyst;1 SUR>BER": gem upgrades, then runes.
+std::string UpgradesField(const PlanRow& row, const CubeRules& rules)
 {
     std::vector<std::string> items;
+    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
+        items.push_back(std::to_string(upgrade.times) + " " + rules.gems[upgrade.fromGem].name + ">" +
+                        rules.gems[upgrade.toGem].name);
+    }
     for (const PlanUpgrade& upgrade : row.upgrades) {
         items.push_back(std::to_string(upgrade.times) + " " + RUNE_TABLE[upgrade.fromRune].fileToken + ">" +
                         RUNE_TABLE[upgrade.fromRune + 1].fileToken);
@@ -54,48 +49,78 @@ std::string UpgradesField(const PlanRow& row)
     return Joined(items, ";");
 }
 
-std::string GemsField(const PlanRow& row)
+// The gems the rune steps take: "1 Chipped Topaz".
+std::string GemsField(const PlanRow& row, const CubeRules& rules)
 {
     std::vector<std::string> items;
     for (const PlanUpgrade& upgrade : row.upgrades) {
-        if (const char* gem = CUBE_RECIPES[upgrade.fromRune].gem)
-            items.push_back(std::to_string(upgrade.times) + " " + gem);
+        const int gem = rules.runeSteps[upgrade.fromRune].gem;
+        if (gem >= 0)
+            items.push_back(std::to_string(upgrade.times) + " " + rules.gems[gem].name);
     }
     return Joined(items, ";");
 }
 
-// "2 x (2 Sur + Flawless Amethyst -> Ber)" per recipe, lowest rune first.
-std::string SpelledOutPlan(const PlanRow& row)
+std::string GemsShortField(const PlanRow& row, const CubeRules& rules)
 {
     std::vector<std::string> items;
+    for (const PlanGemNeed& need : row.gemsShort)
+        items.push_back(std::to_string(need.count) + " " + rules.gems[need.gem].name);
+    return Joined(items, ";");
+}
+
+// "2 x (2 Sur + Flawless Amethyst -> Ber)" per recipe, gem upgrades first,
+// then runes, lowest first; a gems-short row says first what it lacks.
+std::string SpelledOutPlan(const PlanRow& row, const CubeRules& rules)
+{
+    std::vector<std::string> items;
+    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
+        items.push_back(std::to_string(upgrade.times) + " x (" + std::to_string(rules.gemSourceCount[upgrade.toGem]) +
+                        " " + rules.gems[upgrade.fromGem].name + " -> " + rules.gems[upgrade.toGem].name + ")");
+    }
     for (const PlanUpgrade& upgrade : row.upgrades) {
-        const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
-        std::string item = std::to_string(upgrade.times) + " x (" + std::to_string(recipe.count) + " " +
+        const CubeRules::RuneStep& step = rules.runeSteps[upgrade.fromRune];
+        std::string item = std::to_string(upgrade.times) + " x (" + std::to_string(step.count) + " " +
                            RUNE_TABLE[upgrade.fromRune].caption;
-        if (recipe.gem)
-            item += std::string(" + ") + recipe.gem;
+        if (step.gem >= 0)
+            item += " + " + rules.gems[step.gem].name;
         item += std::string(" -> ") + RUNE_TABLE[upgrade.fromRune + 1].caption + ")";
         items.push_back(item);
     }
-    return Joined(items, ", ");
+    const std::string plan = Joined(items, ", ");
+    if (row.status == PlanStatus::GemsShort)
+        return "needs " + GemsShortText(row, rules) + " for " + plan;
+    return plan;
 }
 
-nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)
+nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row, const CubeRules& rules)
 {
     nlohmann::json upgrades = nlohmann::json::array();
     for (const PlanUpgrade& upgrade : row.upgrades) {
-        const char* gem = CUBE_RECIPES[upgrade.fromRune].gem;
+        const int gem = rules.runeSteps[upgrade.fromRune].gem;
         upgrades.push_back({{"from", RUNE_TABLE[upgrade.fromRune].fileToken},
                             {"to", RUNE_TABLE[upgrade.fromRune + 1].fileToken},
                             {"times", upgrade.times},
-                            {"gem", gem ? nlohmann::json(gem) : nlohmann::json(nullptr)}});
+                            {"gem", gem >= 0 ? nlohmann::json(rules.gems[gem].name) : nlohmann::json(nullptr)}});
     }
+    nlohmann::json gemUpgrades = nlohmann::json::array();
+    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
+        gemUpgrades.push_back({{"from", rules.gems[upgrade.fromGem].name},
+                               {"to", rules.gems[upgrade.toGem].name},
+                               {"count", rules.gemSourceCount[upgrade.toGem]},
+                               {"times", upgrade.times}});
+    }
+    nlohmann::json gemsShort = nlohmann::json::array();
+    for (const PlanGemNeed& need : row.gemsShort)
+        gemsShort.push_back({{"gem", rules.gems[need.gem].name}, {"code", rules.gems[need.gem].code}, {"count", need.count}});
     return {{"level", entry.level},
             {"runes", JsonStringList(row.tokens)},
             {"name", Utf8FromWindows1252(entry.name)},
-            {"status", StatusName(row.status)},
+            {"status", PlanStatusKey(row.status)},
             {"missing", JsonStringList(MissingTokens(row))},
             {"upgrades", upgrades},
+            {"gemUpgrades", gemUpgrades},
+            {"gemsShort", gemsShort},
             {"itemTypes", Utf8FromWindows1252(entry.itemTypeText)},
             {"description", LinesForJson(entry.description)}};
 }
@@ -183,8 +208,8 @@ bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* 
 
 // With `owned` (plan --saves), each row also names the player's own bases
 // that can carry the word.
-void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format,
-               const BasesByWord* owned)
+void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const CubeRules& rules,
+               const std::string& format, const BasesByWord* owned)
 {
     static const std::vector<OwnedBaseAt> none;
     auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
@@ -196,8 +221,9 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
             std::vector<std::string> fields = {std::to_string(entry.level), Joined(row.tokens, " "),
-                                               Utf8FromWindows1252(entry.name), StatusName(row.status),
-                                               Joined(MissingTokens(row), " "), UpgradesField(row), GemsField(row)};
+                                               Utf8FromWindows1252(entry.name), PlanStatusKey(row.status),
+                                               Joined(MissingTokens(row), " "), UpgradesField(row, rules),
+                                               GemsField(row, rules), GemsShortField(row, rules)};
             if (owned)
                 fields.push_back(OwnedField(ownedOf(entry)));
             WriteOut(TsvLine(fields));
@@ -208,7 +234,8 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
             cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
-                             StatusName(row.status), Joined(MissingTokens(row), " "), SpelledOutPlan(row)});
+                             PlanStatusKey(row.status), Joined(MissingTokens(row), " "),
+                             SpelledOutPlan(row, rules)});
             if (owned)
                 cells.back().push_back(OwnedText(ownedOf(entry)));
         }
@@ -222,7 +249,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
         nlohmann::json json = nlohmann::json::array();
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            json.push_back(JsonOf(entry, row));
+            json.push_back(JsonOf(entry, row, rules));
             if (!owned)
                 continue;
             nlohmann::json bases = nlohmann::json::array();
@@ -246,8 +273,19 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
     CLI::App* command =
         app.add_subcommand("plan", "Rune words by what you still lack, counting runes; --cube plans upgrades");
     AddQueryOptions(*command, options.query, "none: all");
-    AddRunesOption(*command, "--have", options.have,
-                   "runes you own: comma-separated RUNE or RUNE:COUNT (ber:2,jah,tal:12), or all for one of each");
+    command
+        ->add_option("--have", options.have,
+                     "runes and gems you own: comma-separated NAME or NAME:COUNT (ber:2,jah,chipped-topaz:3), all for "
+                     "one rune of each; naming a gem makes the cube count gems")
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](const std::string& item) -> std::string {
+                // An empty list ("$(tolvane-cli hoard --format have)" of nothing) owns nothing.
+                std::string name, problem;
+                int64_t count = 0;
+                return item.empty() || ParseHoardItem(item, &name, &count, &problem) ? std::string() : problem;
+            },
+            "NAME[:COUNT],..."));
     const std::string levels = std::to_string(LOWEST_LEVEL) + " to " + std::to_string(HIGHEST_LEVEL);
     command->add_option("--min", options.minLevel,
                         "lowest required level, " + levels + " (" + std::to_string(LOWEST_LEVEL) + ")");
@@ -256,7 +294,15 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
     command->add_option("--text", options.text, "words that must all occur in the name, categories or properties");
     command->add_option("--sockets", options.sockets, "only words of exactly this many runes")
         ->check(CLI::Range(1, MAX_WORD_RUNES));
-    command->add_flag("--cube", options.cube, "count runes the cube can make from your spare runes");
+    command->add_flag("--cube", options.cube, "count runes the cube can make from your spare runes (and gems)");
+    command->add_option("--cube-file", options.cubeFile,
+                        "the cube's recipes and where words can be made (default: d2cube.tsv here, else beside the "
+                        "program)");
+    command
+        ->add_option("--realm", options.realm,
+                     "where you play: any (default), ladder, or non-ladder (offline play is non-ladder); leaves out "
+                     "the words that cannot be made there")
+        ->check(CLI::IsMember({"any", "ladder", "non-ladder", "offline"}));
     command->add_option("--limit", options.limit, "print only the first N rows")->check(CLI::NonNegativeNumber);
     command->add_option("--base", options.base,
                         "only words this base item can carry (Monarch, \"phase blade\"); with --sockets, a base of "
@@ -283,15 +329,64 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
     return command;
 }
 
+namespace {
+
+// The gems the saves hold, by item code; false while the save reader does
+// not count gems.
+bool GemsOfSaves(const std::vector<SaveFileHoard>& files, GemHoard* gems)
+{
+    // To connect once saves/SaveHoard.h counts gems: *gems = TotalGems(files); return true;
+    (void)files;
+    (void)gems;
+    return false;
+}
+
+PlanRealm RealmOfOption(const std::string& realm)
+{
+    if (realm == "ladder")
+        return PlanRealm::Ladder;
+    return realm == "non-ladder" || realm == "offline" ? PlanRealm::NonLadder : PlanRealm::Any;
+}
+
+// "3 Chipped Topaz, 1 Perfect Skull", in the order of the cube file's gems.
+std::string GemsText(const GemHoard& gems, const CubeRules& rules)
+{
+    std::string text;
+    for (const CubeGem& gem : rules.gems) {
+        const auto found = gems.find(gem.code);
+        if (found != gems.end() && found->second > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(found->second) + " " + gem.name;
+    }
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
 int RunPlanCommand(const PlanOptions& options)
 {
     PlanFilter filter;
     if (!MakePlanFilter(options, &filter))
         return EXIT_REFUSED;
+    filter.realm = RealmOfOption(options.realm);
+    // The cube file: for the cube, the realm, and the gems --have names.
+    const bool gemsNamed = std::any_of(options.have.begin(), options.have.end(),
+                                       [](const std::string& item) { return !item.empty() && !IsRuneItem(item); });
+    CubeRules rules;
+    if (options.cube || filter.realm != PlanRealm::Any || gemsNamed) {
+        CubeFile cube;
+        if (!LoadCommandCube(options.cubeFile, &cube))
+            return EXIT_NO_CATALOGUE;
+        rules = MakeCubeRules(cube);
+    }
+    PlanHave have;
+    for (const std::string& item : options.have) {
+        std::string problem;
+        if (!item.empty() && !AddHaveItem(item, &rules, have, &problem))
+            return UsageError(problem);
+    }
     const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
         return EXIT_NO_CATALOGUE;
-    RuneHoard hoard = options.have;
     std::vector<SaveFileHoard> files;
     BasesByWord owned;
     bool someUnread = false;
@@ -304,10 +399,20 @@ int RunPlanCommand(const PlanOptions& options)
             return EXIT_NO_CATALOGUE;
         const RuneHoard saved = TotalRunes(files);
         for (int rune = 0; rune < RUNE_COUNT; ++rune)
-            hoard[rune] += saved[rune];
+            have.runes[rune] += saved[rune];
+        GemHoard gems;
+        if (GemsOfSaves(files, &gems)) {
+            for (const auto& [code, count] : gems)
+                have.gems[code] += count;
+            have.gemsKnown = true;
+            std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(gems, rules).c_str());
+        }
         owned = OwnedBasesByWord(files, bases);
     }
-    std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, options.cube);
+    if (options.cube && !have.gemsKnown)
+        std::fprintf(stderr, "tolvane-cli: gems not counted: each cube step takes its gem as owned (name your gems "
+                             "in --have, or read your saves with --saves)\n");
+    std::vector<PlanRow> rows = PlanWords(*catalogue, have, filter, rules, options.cube);
     if (!options.base.empty()) {
         std::set<std::string> words;
         int status = EXIT_OK;
@@ -321,6 +426,6 @@ int RunPlanCommand(const PlanOptions& options)
     }
     if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
         rows.resize(static_cast<size_t>(options.limit));
-    PrintPlan(*catalogue, rows, options.query.format, options.saves ? &owned : nullptr);
+    PrintPlan(*catalogue, rows, rules, options.query.format, options.saves ? &owned : nullptr);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

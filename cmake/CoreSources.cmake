@@ -11,6 +11,7 @@ set(TOLVANE_CATALOGUE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/TextLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/BasesFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CubeFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/FileOpen.cpp
 )
 set(TOLVANE_SEARCH_SOURCES
@@ -18,7 +19,9 @@ set(TOLVANE_SEARCH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../search/ResultTexts.cpp
 )
 set(TOLVANE_PLANNER_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRecipes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/CubeRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/PlanStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../planner/PlanHave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/RuneHoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/Planner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../planner/PlanTable.cpp
@@ -50,6 +53,7 @@ set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CatalogueImporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/FolderImport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/SaveFactsWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/CubeImport.cpp
 )
 set(TOLVANE_LINKLOGIC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../linklogic/OpenLink.cpp

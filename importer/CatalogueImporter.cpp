@@ -14,6 +14,21 @@
 #include "importer/StatSheet.h"
 #include "importer/StatText.h"
 
+bool WordRealmOf(const RuneWordRow& word, WordRealm* realm)
+{
+    if (word.notInLadder) {
+        *realm = WordRealm::NonLadderOnly;
+        return true;
+    }
+    // A last ladder-only season means the restriction has ended: the word
+    // is made everywhere now.
+    if (word.serverOnly || (word.firstLadderSeason > 0 && word.lastLadderSeason == 0)) {
+        *realm = WordRealm::LadderOnly;
+        return true;
+    }
+    return false;
+}
+
 namespace {
 
 constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
@@ -21,6 +36,8 @@ constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
 struct CatalogueRow {
     int level = 0;
     std::string name;
+    bool restricted = false;  // made only on the ladder or only outside it
+    WordRealm realm = WordRealm::LadderOnly;
     std::string line;
     std::vector<BaseRecord> bases;
 };
@@ -74,13 +91,10 @@ PaneLayout PropertyLines(const RuneWordRow& word, int level, const WordPlaces& p
 
 std::vector<std::string> LadderNotes(const RuneWordRow& word)
 {
-    if (word.notInLadder)
-        return {"Non-ladder only"};
-    // A last ladder-only season means the restriction has ended: the word
-    // is made everywhere now.
-    if (word.serverOnly || (word.firstLadderSeason > 0 && word.lastLadderSeason == 0))
-        return {"Ladder only"};
-    return {};
+    WordRealm realm = WordRealm::LadderOnly;
+    if (!WordRealmOf(word, &realm))
+        return {};
+    return {realm == WordRealm::NonLadderOnly ? "Non-ladder only" : "Ladder only"};
 }
 
 // A word that fits no category is listed under the nearest one so that a
@@ -269,6 +283,7 @@ RowOutcome BuildRow(const RuneWordRow& word, const GameData& data, const StringT
     line.name = name;
     row->level = level;
     row->name = name;
+    row->restricted = WordRealmOf(word, &row->realm);
     row->bases = BaseRecordsOfWord(word, utf8Name, bases, data, strings, kindless);
     row->line = FormatCatalogueLine(line);
     if (row->line.size() <= CATALOGUE_MAX_LINE)
@@ -366,9 +381,12 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Word
     });
     std::string text = Header(SourceName(sourceName), rows.size());
     std::vector<BaseRecord> bases;
+    files->realms.clear();
     for (const CatalogueRow& row : rows) {
         text += row.line + "\n";
         bases.insert(bases.end(), row.bases.begin(), row.bases.end());
+        if (row.restricted)
+            files->realms.push_back({Utf8FromWindows1252(row.name), row.realm});
     }
     files->catalogue = WithCrLf(text);
     files->bases = BasesFileText(Utf8SourceName(sourceName), static_cast<int>(rows.size()), bases);

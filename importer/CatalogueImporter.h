@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CubeFormat.h"
 #include "importer/GameData.h"
 #include "importer/ImportReport.h"
 #include "importer/StringTable.h"
@@ -19,11 +20,18 @@ using WordNotes = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* NOTES_FILE_NAME = "tolvane-notes.txt";
 
 // What an import writes: the catalogue and the bases file, each with CR LF
-// lines.
+// lines, the words made only on the ladder or only outside it, in catalogue
+// order, and (when asked for) the cube file.
 struct ImportedFiles {
     std::string catalogue;
     std::string bases;
+    std::vector<CubeWordRealm> realms;
+    std::string cube;
 };
+
+// Where the word can be made, from runes.txt's ladder columns (LoD: server);
+// false when anywhere.
+bool WordRealmOf(const RuneWordRow& word, WordRealm* realm);
 
 // Adds the D2R string files (*.json) of `folder`, in name order, then those
 // of `stringFiles`, to `strings`; false, told, when one cannot be read.
@@ -34,8 +42,9 @@ bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<st
 // then the string files in `stringFiles`, and writes the catalogue's and
 // the bases file's bytes into `files`. False when anything could not be read
 // or a rune word cannot be written; `report` holds the errors and warnings.
+// With `withCube`, also reads cubemain.txt and writes the cube file.
 bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
-                     ImportedFiles* files, ImportReport& report);
+                     ImportedFiles* files, ImportReport& report, bool withCube = false);
 
 // The catalogue's and the bases file's bytes from tables already loaded;
 // `sourceName` is what their headers name as the source.

@@ -6,6 +6,7 @@
 
 #include "catalogue/FileOpen.h"
 #include "importer/CatalogueImporter.h"
+#include "importer/CubeImport.h"
 
 bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
                        StringTable* strings, ImportReport& report)
@@ -40,7 +41,7 @@ bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<st
 }
 
 bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
-                     ImportedFiles* files, ImportReport& report)
+                     ImportedFiles* files, ImportReport& report, bool withCube)
 {
     GameData data;
     if (!LoadGameData(folder, data, report))
@@ -59,7 +60,22 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
             sound = false;
         }
     }
+    GameTable cubemain, misc;
+    if (withCube) {
+        sound = cubemain.Load(folder, "cubemain", report) && sound;
+        sound = misc.Load(folder, "misc", report) && sound;
+    }
     if (!sound || report.HasErrors())
         return false;
-    return WriteCatalogue(data, strings, notes, Utf8FromPath(folder), files, report);
+    if (!WriteCatalogue(data, strings, notes, Utf8FromPath(folder), files, report))
+        return false;
+    if (!withCube)
+        return true;
+    // The same header from the same folder on every system.
+    std::string source = Utf8FromPath(folder);
+    std::replace(source.begin(), source.end(), '\\', '/');
+    while (source.size() > 1 && source.back() == '/')
+        source.pop_back();
+    return WriteCubeFile(cubemain, misc, data, strings, files->realms, source + "/" + cubemain.FileName(),
+                         &files->cube, report);
 }

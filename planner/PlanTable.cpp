@@ -4,7 +4,6 @@
 
 #include "catalogue/LetterCase.h"
 #include "catalogue/Windows1252.h"
-#include "planner/CubeRecipes.h"
 
 namespace {
 
@@ -14,16 +13,11 @@ std::string Caption(const std::string& token)
     return rune >= 0 ? RUNE_TABLE[rune].caption : token;
 }
 
-// Where a row's status stands: ready, cube (fewest uses first), then by
+// Where a row's status stands: in PlanStatus's order, missing rows then by
 // how many runes are missing.
 long long StatusRank(const PlanTableRow& row)
 {
-    switch (row.status) {
-    case PlanStatus::Ready: return 0;
-    case PlanStatus::Cube: return 1;
-    case PlanStatus::Missing: break;
-    }
-    return 1 + row.missing;
+    return PlanStatusRank(row.status) + (row.status == PlanStatus::Missing ? row.missing : 0);
 }
 
 int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
@@ -43,35 +37,57 @@ int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
 
 std::string PlanStatusText(const PlanRow& row)
 {
-    switch (row.status) {
-    case PlanStatus::Ready: return "Ready";
-    case PlanStatus::Cube: return "Cube";
-    case PlanStatus::Missing: break;
-    }
-    return "Missing " + std::to_string(row.missing.size());
+    if (row.status == PlanStatus::Missing)
+        return std::string(PlanStatusCaption(row.status)) + " " + std::to_string(row.missing.size());
+    return PlanStatusCaption(row.status);
 }
 
-std::string WantedText(const PlanRow& row)
+std::string RuneStepText(const PlanUpgrade& upgrade, const CubeRules& rules)
+{
+    const CubeRules::RuneStep& step = rules.runeSteps[upgrade.fromRune];
+    const std::string times = upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string();
+    std::string text = std::to_string(upgrade.times * step.count) + " " + RUNE_TABLE[upgrade.fromRune].caption;
+    if (step.gem >= 0)
+        text += " + " + times + rules.gems[step.gem].name;
+    return text + " -> " + times + RUNE_TABLE[upgrade.fromRune + 1].caption;
+}
+
+std::string GemStepText(const PlanGemUpgrade& upgrade, const CubeRules& rules)
+{
+    const std::string times = upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string();
+    return std::to_string(upgrade.times * rules.gemSourceCount[upgrade.toGem]) + " " + rules.gems[upgrade.fromGem].name +
+           " -> " + times + rules.gems[upgrade.toGem].name;
+}
+
+std::string GemsShortText(const PlanRow& row, const CubeRules& rules)
+{
+    std::string text;
+    for (const PlanGemNeed& need : row.gemsShort) {
+        text += (text.empty() ? "" : ", ") + (need.count > 1 ? std::to_string(need.count) + " " : std::string()) +
+                rules.gems[need.gem].name;
+    }
+    return text;
+}
+
+std::string WantedText(const PlanRow& row, const CubeRules& rules)
 {
     std::string text;
     if (row.status == PlanStatus::Cube) {
-        for (const PlanUpgrade& upgrade : row.upgrades) {
-            const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
-            std::string step = std::to_string(upgrade.times * recipe.count) + " " + RUNE_TABLE[upgrade.fromRune].caption;
-            if (recipe.gem)
-                step += " + " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) + recipe.gem;
-            step += " -> " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) +
-                    RUNE_TABLE[upgrade.fromRune + 1].caption;
-            text += (text.empty() ? "" : ", ") + step;
-        }
+        for (const PlanGemUpgrade& upgrade : row.gemUpgrades)
+            text += (text.empty() ? "" : ", ") + GemStepText(upgrade, rules);
+        for (const PlanUpgrade& upgrade : row.upgrades)
+            text += (text.empty() ? "" : ", ") + RuneStepText(upgrade, rules);
         return text;
     }
+    if (row.status == PlanStatus::GemsShort)
+        return "Gems: " + GemsShortText(row, rules);
     for (int position : row.missing)
         text += (text.empty() ? "" : " ") + Caption(row.tokens[position]);
     return text;
 }
 
-std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan)
+std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan,
+                                        const CubeRules& rules)
 {
     std::vector<PlanTableRow> rows;
     rows.reserve(plan.size());
@@ -91,7 +107,7 @@ std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, cons
         for (const std::string& token : row.tokens)
             table.cells[PLAN_RUNES] += (table.cells[PLAN_RUNES].empty() ? "" : " ") + Caption(token);
         table.cells[PLAN_SOCKETS] = std::to_string(table.sockets);
-        table.cells[PLAN_WANTED] = WantedText(row);
+        table.cells[PLAN_WANTED] = WantedText(row, rules);
         rows.push_back(std::move(table));
     }
     return rows;
@@ -109,11 +125,14 @@ void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool asce
 
 std::string PlanCountLine(const std::vector<PlanRow>& plan)
 {
-    size_t ready = 0, cube = 0;
+    size_t ready = 0, cube = 0, gemsShort = 0;
     for (const PlanRow& row : plan) {
         ready += row.status == PlanStatus::Ready;
         cube += row.status == PlanStatus::Cube;
+        gemsShort += row.status == PlanStatus::GemsShort;
     }
-    return std::to_string(ready) + " ready, " + std::to_string(cube) + " with the cube, " +
-           std::to_string(plan.size() - ready - cube) + " more";
+    std::string line = std::to_string(ready) + " ready, " + std::to_string(cube) + " with the cube, ";
+    if (gemsShort)
+        line += std::to_string(gemsShort) + " short of gems, ";
+    return line + std::to_string(plan.size() - ready - cube - gemsShort) + " more";
 }

@@ -22,20 +22,31 @@ struct PlanTableRow {
     std::string cells[PLAN_COLUMN_COUNT];  // UTF-8
 };
 
-// "Ready", "Cube", or "Missing 2".
+// The status's caption, and for a missing row how many: "Ready", "Cube",
+// "Gems short", "Missing 2".
 std::string PlanStatusText(const PlanRow& row);
 
-// "Jah Ber" for what a word lacks; for a cube row its steps, lowest rune
-// first: "3 Thul + Chipped Topaz -> Amn".
-std::string WantedText(const PlanRow& row);
+// One step of a plan: "3 Thul + Chipped Topaz -> Amn", "4 Sur + 2 Flawless
+// Amethyst -> 2 Ber"; "6 Amethyst -> 2 Flawless Amethyst".
+std::string RuneStepText(const PlanUpgrade& upgrade, const CubeRules& rules);
+std::string GemStepText(const PlanGemUpgrade& upgrade, const CubeRules& rules);
+// The gems a gems-short row still needs: "Flawless Amethyst, 2 Topaz".
+std::string GemsShortText(const PlanRow& row, const CubeRules& rules);
+
+// "Jah Ber" for what a word lacks; for a cube row its steps, gem upgrades
+// then runes, lowest first; for a gems-short row "Gems: " and the gems.
+std::string WantedText(const PlanRow& row, const CubeRules& rules);
 
 // The rows in the planner's order.
-std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan);
+std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan,
+                                        const CubeRules& rules);
 
 // Sorts by `column`, up or down. Equal rows keep the planner's order; the
-// status sorts ready, cube, then by how many runes are missing; numbers as
+// status sorts in PlanStatus's order, missing rows by how many runes are
+// missing; numbers as
 // numbers, texts in any letter case.
 void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending);
 
-// "12 ready, 5 with the cube, 82 more".
+// "12 ready, 5 with the cube, 82 more", with "2 short of gems, " before
+// "more" when there are such rows.
 std::string PlanCountLine(const std::vector<PlanRow>& plan);

@@ -26,32 +26,41 @@ int64_t ParseCount(const std::string& text)
 
 }  // namespace
 
-bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem)
+bool ParseHoardItem(const std::string& item, std::string* name, int64_t* count, std::string* problem)
 {
     if (Trimmed(item).empty()) {
         *problem = "empty item in rune list";
         return false;
     }
     const size_t colon = item.find(':');
-    const std::string name = UpperCase(Trimmed(item.substr(0, colon)));
-    int64_t count = 1;
+    *name = Trimmed(item.substr(0, colon));
+    *count = 1;
     if (colon != std::string::npos) {
         const std::string countText = Trimmed(item.substr(colon + 1));
-        count = ParseCount(countText);
-        if (count == 0) {
+        *count = ParseCount(countText);
+        if (*count == 0) {
             *problem = "bad count in '" + item + "': give a whole number from 1 to " +
                        std::to_string(MAX_RUNE_COUNT_ITEM);
             return false;
         }
     }
-    if (name == "ALL") {
+    return true;
+}
+
+bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem)
+{
+    std::string name;
+    int64_t count = 0;
+    if (!ParseHoardItem(item, &name, &count, problem))
+        return false;
+    if (UpperCase(name) == "ALL") {
         for (int64_t& owned : hoard)
             owned += count;
         return true;
     }
-    const int rune = FindRuneByToken(name.c_str());
+    const int rune = FindRuneByToken(UpperCase(name).c_str());
     if (rune < 0) {
-        *problem = "unknown rune: " + Trimmed(item.substr(0, colon));
+        *problem = "unknown rune: " + name;
         return false;
     }
     hoard[rune] += count;

@@ -12,6 +12,11 @@ constexpr int64_t MAX_RUNE_COUNT_ITEM = 999999;
 
 using RuneHoard = std::array<int64_t, RUNE_COUNT>;
 
+// Splits one item of such a list, NAME or NAME:COUNT, into its name
+// (trimmed, as written) and count (1 without one); false with a message in
+// `problem` for an empty item or a bad count.
+bool ParseHoardItem(const std::string& item, std::string* name, int64_t* count, std::string* problem);
+
 // Adds one item of such a list to `hoard`: false with a message naming it in
 // `problem` when it is not one (an empty item is not).
 bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem);

@@ -14,7 +14,7 @@ mkdir -p "$build/findings"
 # Seeds: the catalogue fuzzer reads whole files; the planner fuzzer a --have
 # list on the first line and catalogue lines after it.
 mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/importer" "$build/corpus/bases" \
-         "$build/corpus/saves"
+         "$build/corpus/saves" "$build/corpus/cube"
 # The save reader's seeds: every real save of the fixtures, and a facts file.
 cp tests/fixtures/saves/*/*.d2s tests/fixtures/saves/*/*.d2i "$build/corpus/saves/"
 # A stash of nine real tabs (stashes hold any number of tabs).
@@ -23,11 +23,14 @@ cat tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i \
     tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i >"$build/corpus/saves/nine-tabs.d2i"
 { echo "#F"; head -c 20000 data/d2saves.tsv; } >"$build/corpus/saves/facts"
 cp data/d2bases.tsv "$build/corpus/bases/"
+cp data/d2cube.tsv "$build/corpus/cube/"
+head -c 1500 data/d2cube.tsv >"$build/corpus/cube/short"
 head -c 4000 data/d2bases.tsv >"$build/corpus/bases/short"
 cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
 { echo "ber:3,jah,TAL:12,ral:6,ort:4"; cat data/d2items.dat; } >"$build/corpus/planner/hoard"
 { echo "all:2"; cat data/d2items.dat; } >"$build/corpus/planner/all-twice"
 { echo "el:999999,ko"; cat tests/fixtures/mixed.dat; } >"$build/corpus/planner/limit"
+{ echo "sur:4,lo:3,Flawless Amethyst,amethyst:2,chipped-topaz:3"; cat data/d2items.dat; } >"$build/corpus/planner/gems"
 # The importer's input: the tables in the order of GAME_TABLE_NAMES
 # (importer/GameData.cpp) and a string file, 0x1E between.
 join_tables() {
@@ -49,11 +52,12 @@ run() {
         -artifact_prefix="$build/findings/$fuzzer-" -print_final_stats=1 2>&1 |
         grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|==|SUMMARY|invariant|Done)' || true
 }
-run catalogue_fuzzer $((seconds / 5))
-run planner_fuzzer $((seconds / 5))
-run bases_fuzzer $((seconds / 5))
-run saves_fuzzer $((seconds / 5))
-run importer_fuzzer $((seconds - 4 * (seconds / 5)))
+run catalogue_fuzzer $((seconds / 6))
+run planner_fuzzer $((seconds / 6))
+run bases_fuzzer $((seconds / 6))
+run cube_fuzzer $((seconds / 6))
+run saves_fuzzer $((seconds / 6))
+run importer_fuzzer $((seconds - 5 * (seconds / 6)))
 
 # libFuzzer's status is lost in the pipe: a finding leaves a file behind.
 if ls "$build/findings/"* >/dev/null 2>&1; then

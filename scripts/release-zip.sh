@@ -1,6 +1,6 @@
 #!/bin/bash
 # release-zip.sh BUILD_DIR SUFFIX OUT_DIR: zips the built programs of
-# BUILD_DIR with the shipped catalogue and bases file, the players' README and the licence
+# BUILD_DIR with the shipped data files (catalogue, bases, save facts, cube), the players' README and the licence
 # into OUT_DIR/Tolvane-VERSION-SUFFIX.zip, and prints the zip's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,5 +15,6 @@ python3 scripts/make_release_zip.py "$zip" \
     "Tolvane.exe=$build/Tolvane.exe" "TolvanePlanner.exe=$build/TolvanePlanner.exe" \
     "tolvane-cli.exe=$build/tolvane-cli.exe" \
     "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "d2saves.tsv=data/d2saves.tsv" \
+    "d2cube.tsv=data/d2cube.tsv" \
     "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"

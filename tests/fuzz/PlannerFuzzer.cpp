@@ -1,6 +1,8 @@
-// libFuzzer target: the first line of the input is a --have list, the rest
-// rune-word lines of a catalogue. Plans every word with and without the cube
-// and aborts when a plan does not make the word or rows come out of order.
+// libFuzzer target: the first line of the input is a --have list (runes and
+// the shipped cube file's gems), the rest rune-word lines of a catalogue.
+// Plans every word with and without the cube, by the shipped recipes, and
+// aborts when a plan does not make the word, spends a gem it lacks, or rows
+// come out of order.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,7 @@
 #include <string>
 
 #include "catalogue/CatalogueReader.h"
-#include "planner/CubeRecipes.h"
+#include "catalogue/FileOpen.h"
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
 #include "FuzzRequire.h"
@@ -22,25 +24,52 @@ public:
     void ShowMessage(const char*) override {}
 };
 
-int Rank(PlanStatus status)
+const CubeRules& ShippedRules()
 {
-    return status == PlanStatus::Ready ? 0 : status == PlanStatus::Cube ? 1 : 2;
+    static const CubeRules rules = [] {
+        std::string bytes;
+        Require(ReadWholeFile(TOLVANE_SOURCE_DIR "/data/d2cube.tsv", &bytes), "no shipped cube file");
+        const CubeFile file = ParseCubeFile(bytes);
+        Require(file.problems.empty(), "the shipped cube file has problems");
+        return MakeCubeRules(file);
+    }();
+    return rules;
 }
 
-void CheckRow(const PlanRow& row, const RuneHoard& hoard)
+void CheckRow(const PlanRow& row, const PlanHave& have, const CubeRules& rules)
 {
     Require(row.tokens.size() == row.runes.size(), "a token without its rune");
     Require((row.status == PlanStatus::Ready) == row.missing.empty(), "ready with runes missing");
+    Require((row.status == PlanStatus::GemsShort) == !row.gemsShort.empty(), "gems short without a gem named");
+    Require(have.gemsKnown || row.status != PlanStatus::GemsShort, "gems short while gems are not counted");
     if (row.status != PlanStatus::Cube)
         return;
-    RuneHoard after = hoard;
+    RuneHoard after = have.runes;
+    std::vector<int64_t> gems(rules.gems.size(), 0);
+    for (size_t i = 0; i < rules.gems.size(); ++i) {
+        const auto found = have.gems.find(rules.gems[i].code);
+        gems[i] = found == have.gems.end() ? 0 : found->second;
+    }
     int64_t uses = 0;
+    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
+        Require(rules.gemSource[upgrade.toGem] == upgrade.fromGem && upgrade.times > 0, "a gem upgrade the rules lack");
+        gems[upgrade.fromGem] -= upgrade.times * rules.gemSourceCount[upgrade.toGem];
+        Require(gems[upgrade.fromGem] >= 0, "a gem upgrade without its gems");
+        gems[upgrade.toGem] += upgrade.times;
+        uses += upgrade.times;
+    }
     for (const PlanUpgrade& upgrade : row.upgrades) {
-        Require(upgrade.fromRune >= 0 && upgrade.fromRune < CUBE_RECIPE_COUNT, "a recipe that does not exist");
+        const CubeRules::RuneStep& step = rules.runeSteps[upgrade.fromRune];
+        Require(upgrade.fromRune >= 0 && upgrade.fromRune + 1 < RUNE_COUNT && step.count > 0,
+                "a recipe that does not exist");
         Require(upgrade.times > 0, "a recipe used no time");
-        after[upgrade.fromRune] -= upgrade.times * CUBE_RECIPES[upgrade.fromRune].count;
+        after[upgrade.fromRune] -= upgrade.times * step.count;
         Require(after[upgrade.fromRune] >= 0, "a recipe without its runes");
         after[upgrade.fromRune + 1] += upgrade.times;
+        if (have.gemsKnown && step.gem >= 0) {
+            gems[step.gem] -= upgrade.times;
+            Require(gems[step.gem] >= 0, "a recipe without its gem");
+        }
         uses += upgrade.times;
     }
     Require(uses == row.recipeUses, "recipe uses miscounted");
@@ -53,13 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t newline = input.find('\n');
-    RuneHoard hoard{};
-    std::string problem;
-    if (!ParseRuneHoard(input.substr(0, newline), hoard, &problem)) {
-        Require(!problem.empty(), "a refused list without a reason");
-        hoard = RuneHoard{};
+    const CubeRules& rules = ShippedRules();
+    PlanHave have;
+    const std::string list = input.substr(0, newline);
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        std::string problem;
+        if (!AddHaveItem(list.substr(start, comma - start), &rules, have, &problem))
+            Require(!problem.empty(), "a refused item without a reason");
+        start = comma + 1;
     }
-    for (int64_t count : hoard)
+    for (int64_t count : have.runes)
         Require(count >= 0, "a negative rune count");
 
     auto catalogue = std::make_unique<RuneWordCatalogue>();
@@ -76,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (bool cube : {false, true}) {
-        const std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, PlanFilter(), cube);
+        const std::vector<PlanRow> rows = PlanWords(*catalogue, have, PlanFilter(), rules, cube);
         for (size_t i = 0; i < rows.size(); ++i) {
-            CheckRow(rows[i], hoard);
-            Require(cube || rows[i].status != PlanStatus::Cube, "a cube row without the cube");
+            CheckRow(rows[i], have, rules);
+            Require(cube || (rows[i].status != PlanStatus::Cube && rows[i].status != PlanStatus::GemsShort),
+                    "a cube row without the cube");
             if (i > 0)
-                Require(Rank(rows[i - 1].status) <= Rank(rows[i].status), "rows out of order");
+                Require(PlanStatusRank(rows[i - 1].status) <= PlanStatusRank(rows[i].status), "rows out of order");
         }
     }
     return 0;

@@ -181,12 +181,15 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
 {
     const CliRun run = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --format tsv");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "message: ERROR: Unknown rune [Tal]\n");
+    // Runes only: the plan takes the gems as owned, and says so once.
+    EXPECT_EQ(run.err, "message: ERROR: Unknown rune [Tal]\n"
+                       "tolvane-cli: gems not counted: each cube step takes its gem as owned (name your gems in "
+                       "--have, or read your saves with --saves)\n");
     EXPECT_EQ(run.out,
-              "13\tNEF TIR\tExample Ward\tready\t\t\t\n"
-              "25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\n"
-              "9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\n"
-              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+              "13\tNEF TIR\tExample Ward\tready\t\t\t\t\n"
+              "25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\t\n"
+              "9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\t\n"
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\t\n");
 
     const CliRun table = RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --cube --limit 2 --format table");
     EXPECT_EQ(table.out,
@@ -196,9 +199,9 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
 
     // Without the cube, the same hoard leaves Spirit one rune short.
     EXPECT_EQ(RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --text spirit").out,
-              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tAMN\t\t\n");
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tAMN\t\t\t\n");
     EXPECT_EQ(RunCli("plan " + MIXED + " --sockets 3 --min 60 --max 99 --types body-armor").out,
-              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n");
+              "65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\t\n");
 }
 
 TEST(CliPlan, JsonHoldsTheSameFacts)
@@ -386,8 +389,8 @@ TEST(CliPlan, OnlyTheWordsABaseCanCarry)
     const CliRun monarch = RunCli("plan --base monarch --sockets 4 --format tsv");
     EXPECT_EQ(monarch.status, 0) << monarch.err;
     EXPECT_EQ(monarch.out,
-              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tTAL THUL ORT AMN\t\t\n"
-              "65\tVEX VEX LO JAH\tPhoenix\tmissing\tVEX VEX LO JAH\t\t\n");
+              "25\tTAL THUL ORT AMN\tSpirit\tmissing\tTAL THUL ORT AMN\t\t\t\n"
+              "65\tVEX VEX LO JAH\tPhoenix\tmissing\tVEX VEX LO JAH\t\t\t\n");
     // Without --sockets: every word a Monarch can carry, of 2 to 4 runes.
     const CliRun any = RunCli("plan --base Monarch --format tsv");
     EXPECT_NE(any.out.find("\tRhyme\t"), std::string::npos);
@@ -422,7 +425,7 @@ TEST(CliFormats, EveryTsvFieldIsEscapedTheSameWay)
     TempFile tabs("20;2;TAL;E\tTH;2;Tab\tName;One\r\n");
     const std::string file = " --file " + tabs.Path() + " --format tsv";
     const struct { std::string arguments; long columns; } cases[] = {
-        {"list" + file, 7}, {"search --runes all --types all" + file, 4}, {"plan" + file, 7}};
+        {"list" + file, 7}, {"search --runes all --types all" + file, 4}, {"plan" + file, 8}};
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
         const std::string first = run.out.substr(0, run.out.find('\n'));
@@ -607,7 +610,7 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     int lines = 0;
     while (std::getline(a, lineA) && std::getline(b, lineB)) {
         ++lines;
-        // The same seven fields, then the bases the player owns.
+        // The same eight fields, then the bases the player owns.
         EXPECT_EQ(lineB.rfind(lineA, 0), 0u) << lineA << " | " << lineB;
     }
     EXPECT_EQ(lines, 99);
@@ -717,4 +720,80 @@ TEST(CliHoard, DataFilesTooLargeAndFaults)
     EXPECT_EQ(starved.status, 6) << starved.err;
     EXPECT_EQ(starved.err, "tolvane-cli: the save facts file " + big + ": too little memory to go on\n");
     std::remove(big.c_str());
+
+// A mod's cube: cubemain.txt changed to make Eld from two El. The cube file
+// the import writes from it plans what the shipped one does not.
+TEST(CliCube, AModsRecipeIsFollowed)
+{
+    const std::string folder = UniqueTempPath("tolvane_mod");
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + TOLVANE_SOURCE_DIR + "'/data/source/* '" + folder +
+                           "' && sed -i 's/\"r01,qty=3\"/\"r01,qty=2\"/' '" + folder + "/cubemain.txt'")
+                              .c_str()),
+              0);
+    const CliRun import = RunCli("import " + folder + " --cube " + folder + "/d2cube.tsv >/dev/null");
+    ASSERT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(ReadAll(folder + "/d2cube.tsv").find("\nrune\tr01\t2\t\tr02\r\n"), std::string::npos);
+
+    TempFile eld("1;1;ELD;2;One Eld;x\r\n");
+    const std::string plan = "plan --file " + eld.Path() + " --have el:2 --cube --format tsv";
+    EXPECT_EQ(RunCli(plan).out, "1\tELD\tOne Eld\tmissing\tELD\t\t\t\n");
+    EXPECT_EQ(RunCli(plan + " --cube-file " + folder + "/d2cube.tsv").out, "1\tELD\tOne Eld\tcube\tELD\t1 EL>ELD\t\t\n");
+    std::system(("rm -r '" + folder + "'").c_str());
+}
+
+// Gems named in --have are counted: Spirit's Thul -> Amn takes a Chipped
+// Topaz, which a Chipped Ruby is not.
+TEST(CliCube, GemsInHaveNameTheGemsStillNeeded)
+{
+    const std::string spirit = "plan " + MIXED + " --cube --text spirit --have tal,thul:4,ort,";
+    const CliRun ruby = RunCli(spirit + "chipped-ruby --format tsv");
+    EXPECT_EQ(ruby.status, 0);
+    EXPECT_EQ(ruby.out, "25\tTAL THUL ORT AMN\tSpirit\tgems-short\tAMN\t1 THUL>AMN\t1 Chipped Topaz\t1 Chipped Topaz\n");
+    EXPECT_EQ(ruby.err.find("gems not counted"), std::string::npos) << ruby.err;
+    EXPECT_EQ(RunCli(spirit + "\"Chipped Ruby\" --format table").out,
+              "Clvl  Runes             Name    Status      Missing  Cube plan\n"
+              "25    TAL THUL ORT AMN  Spirit  gems-short  AMN      needs Chipped Topaz for 1 x (3 Thul + Chipped Topaz "
+              "-> Amn)\n");
+    const nlohmann::json topaz = nlohmann::json::parse(RunCli(spirit + "CHIPPED-topaz:1 --format json").out);
+    EXPECT_EQ(topaz[0]["status"], "cube");
+    EXPECT_EQ(topaz[0]["gemsShort"], nlohmann::json::array());
+    const nlohmann::json flawed = nlohmann::json::parse(RunCli(spirit + "chipped-ruby --format json").out);
+    EXPECT_EQ(flawed[0]["gemsShort"], nlohmann::json::parse(R"([{"gem":"Chipped Topaz","code":"gcy","count":1}])"));
+    EXPECT_EQ(RunCli(spirit + "topas").err, "tolvane-cli: unknown rune or gem: topas\n"
+                                            "Run 'tolvane-cli --help' or 'tolvane-cli COMMAND --help' for usage.\n");
+}
+
+TEST(CliCube, RealmLeavesOutWhatCannotBeMadeThere)
+{
+    const struct { const char* realm; bool bulwark; bool mosaic; } cases[] = {
+        {"", true, true}, {" --realm any", true, true}, {" --realm ladder", true, false},
+        {" --realm non-ladder", false, true}, {" --realm offline", false, true},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(std::string("plan --format tsv") + c.realm);
+        EXPECT_EQ(run.status, 0) << c.realm << run.err;
+        EXPECT_EQ(run.out.find("\tBulwark\t") != std::string::npos, c.bulwark) << c.realm;
+        EXPECT_EQ(run.out.find("\tMosaic\t") != std::string::npos, c.mosaic) << c.realm;
+        EXPECT_NE(run.out.find("\tEnigma\t"), std::string::npos) << c.realm;
+    }
+    EXPECT_EQ(RunCli("plan --realm moon").status, 2);
+}
+
+TEST(CliCube, ADamagedOrMissingCubeFileIsNamed)
+{
+    TempFile damaged("tolvane-cube\t1\ngem\tgcy\tChipped Topaz\nrune\tr10\t3\tgcz\tr11\n");
+    const CliRun run = RunCli("plan " + MIXED + " --cube --cube-file " + damaged.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tolvane-cli: " + damaged.Path() +
+                           ": line 3: unknown gem 'gcz' (a gem record must come first)\n");
+    const CliRun missing = RunCli("plan " + MIXED + " --realm ladder --cube-file /nonexistent/d2cube.tsv");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tolvane-cli: the cube file /nonexistent/d2cube.tsv cannot be opened\n");
+    // Without the cube, the realm or a gem, no cube file is read.
+    EXPECT_EQ(RunCli("plan " + MIXED + " --have ber --cube-file /nonexistent/d2cube.tsv >/dev/null").status, 0);
+    const CliRun unwritable = RunCli("import " + std::string(TOLVANE_SOURCE_DIR) +
+                                     "/data/source --cube /nonexistent/d2cube.tsv >/dev/null");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("/nonexistent/d2cube.tsv cannot be written"), std::string::npos) << unwritable.err;
 }

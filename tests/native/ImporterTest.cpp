@@ -400,3 +400,46 @@ TEST(ImportReport, EachWarningOnceErrorsEveryTime)
     report.Warning("runes.txt:2: bad");
     EXPECT_EQ(report.Problems().size(), 5u);
 }
+
+#include "importer/CubeImport.h"
+
+// cubemain.txt to the cube file: enabled plain upgrades only, the game's
+// quoted cells read, an upgrade the planner cannot follow told and passed
+// over, gems from misc.txt's items of a type under "gem".
+TEST(CubeImport, EnabledPlainUpgradesOnly)
+{
+    GameTable misc, cubemain;
+    misc.Parse("misc.txt", "name\tcode\ttype\tnamestr\n"
+                           "El Rune\tr01\trune\tr01\nEld Rune\tr02\trune\tr02\nTir Rune\tr03\trune\tr03\n"
+                           "Thul Rune\tr10\trune\tr10\nAmn Rune\tr11\trune\tr11\n"
+                           "Chipped Topaz\tgcy\tgemt\tgcy\nFlawed Topaz\tgfy\tgemt\tgfy\nRing\trin\tring\trin\n");
+    cubemain.Parse("cubemain.txt",
+                   "description\tenabled\tfirstLadderSeason\top\tinput 1\tinput 2\tinput 3\tinput 4\tinput 5\t"
+                   "input 6\tinput 7\toutput\toutput b\n"
+                   "El\t1\t\t\t\"r01,qty=3\"\t\t\t\t\t\t\tr02\t\n"
+                   "disabled\t0\t\t\t\"r02,qty=3\"\t\t\t\t\t\t\tr03\t\n"
+                   "ladder\t1\t1\t\t\"r02,qty=2\"\t\t\t\t\t\t\tr03\t\n"
+                   "condition\t1\t\t28\t\"r02,qty=2\"\t\t\t\t\t\t\tr03\t\n"
+                   "two outputs\t1\t\t\t\"r02,qty=2\"\t\t\t\t\t\t\tr03\tr01\n"
+                   "a ring too\t1\t\t\t\"r02,qty=2\"\trin\t\t\t\t\t\tr03\t\n"
+                   "Thul\t1\t\t\t\"r10,qty=3\"\tgcy\t\t\t\t\t\tr11\t\n"
+                   "skips a rune\t1\t\t\t\"r01,qty=9\"\t\t\t\t\t\t\tr03\t\n"
+                   "gems\t1\t\t\t\"gcy,qty=3\"\t\t\t\t\t\t\tgfy\t\n");
+    GameData data;
+    data.typeParents = {{"rune", {}}, {"gem", {}}, {"gemt", {"gem"}}, {"ring", {}}};
+    data.IndexTypes();
+    ImportReport report;
+    std::string text;
+    ASSERT_TRUE(WriteCubeFile(cubemain, misc, data, StringTable(), {{"Grief", WordRealm::LadderOnly}}, "mod",
+                              &text, report));
+    EXPECT_EQ(text, "# Tolvane cube file: the Horadric Cube's rune and gem upgrades and where each rune word\r\n"
+                    "# can be made, written by tolvane-cli import --cube from mod\r\n"
+                    "tolvane-cube\t1\r\n"
+                    "gem\tgcy\tChipped Topaz\r\ngem\tgfy\tFlawed Topaz\r\n"
+                    "rune\tr01\t3\t\tr02\r\nrune\tr10\t3\tgcy\tr11\r\n"
+                    "gem-up\tgcy\t3\tgfy\r\n"
+                    "realm\tGrief\tladder\r\n");
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_EQ(report.Problems()[0].text, "cubemain.txt:9: column output: the planner follows a rune upgrade only "
+                                         "from the rune below, of at most 99 runes: recipe passed over");
+}

@@ -8,13 +8,34 @@
 #include <sstream>
 
 #include "TestSupport.h"
-#include "planner/CubeRecipes.h"
+#include "catalogue/FileOpen.h"
 #include "planner/HoardFile.h"
 #include "planner/PlanTable.h"
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
 
 namespace {
+
+// The shipped cube file's rules: the game's recipes as the importer wrote them.
+const CubeRules& Rules()
+{
+    static const CubeRules rules = [] {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &bytes));
+        const CubeFile file = ParseCubeFile(bytes);
+        EXPECT_EQ(file.problems, std::vector<std::string>{});
+        return MakeCubeRules(file);
+    }();
+    return rules;
+}
+
+// Runes only: gems are not counted.
+PlanHave Have(const RuneHoard& runes)
+{
+    PlanHave have;
+    have.runes = runes;
+    return have;
+}
 
 int Rune(const char* token)
 {
@@ -46,7 +67,7 @@ std::string MissingText(const std::vector<std::string>& tokens, const RuneHoard&
 std::string PlanText(const std::vector<std::string>& tokens, const RuneHoard& hoard)
 {
     std::vector<PlanUpgrade> upgrades;
-    if (!PlanUpgrades(Runes(tokens), hoard, &upgrades))
+    if (!PlanUpgrades(Runes(tokens), hoard, Rules(), &upgrades))
         return "no plan";
     std::string text;
     for (const PlanUpgrade& upgrade : upgrades) {
@@ -163,7 +184,7 @@ TEST(Planner, RowsAreOrderedReadyThenCubeThenMissing)
 
     auto names = [&](const PlanFilter& filter, bool useCube) {
         std::string text;
-        for (const PlanRow& row : PlanWords(catalogue, hoard, filter, useCube))
+        for (const PlanRow& row : PlanWords(catalogue, Have(hoard), filter, Rules(), useCube))
             text += std::string(catalogue.Entry(row.entryIndex).name) + "|";
         return text;
     };
@@ -203,14 +224,16 @@ TEST(Planner, TextFilterNeedsEveryWordInNameTypesOrProperties)
         for (std::string word; words >> word;)
             filter.textWords.push_back(word);
         std::string names;
-        for (const PlanRow& row : PlanWords(catalogue, RuneHoard{}, filter, false))
+        for (const PlanRow& row : PlanWords(catalogue, PlanHave{}, filter, Rules(), false))
             names += std::string(catalogue.Entry(row.entryIndex).name) + "|";
         EXPECT_EQ(names, c.names) << c.words;
     }
 }
 
-// The cube's upgrades as the repository's table lists them.
-TEST(CubeRecipes, MatchTheCopiedGameTable)
+// The cube file the importer writes from cubemain.txt against the table
+// written apart from it (data/runewords/cube.tsv): every rune upgrade, its
+// count and its gem, by code and by name.
+TEST(CubeRules, ImportedRecipesMatchTheTableWrittenApart)
 {
     std::ifstream table(std::string(TOLVANE_SOURCE_DIR) + "/data/runewords/cube.tsv");
     ASSERT_TRUE(table.good());
@@ -225,14 +248,16 @@ TEST(CubeRecipes, MatchTheCopiedGameTable)
         std::getline(fields, gemCode, '\t');
         std::getline(fields, gem, '\t');
         std::getline(fields, to, '\t');
-        ASSERT_LT(recipe, CUBE_RECIPE_COUNT);
+        ASSERT_LT(recipe, RUNE_COUNT - 1);
         EXPECT_EQ(from, RUNE_TABLE[recipe].caption);
         EXPECT_EQ(to, RUNE_TABLE[recipe + 1].caption);
-        EXPECT_EQ(std::stoi(count), CUBE_RECIPES[recipe].count) << from;
-        EXPECT_EQ(gem, CUBE_RECIPES[recipe].gem ? CUBE_RECIPES[recipe].gem : "") << from;
+        const CubeRules::RuneStep& step = Rules().runeSteps[recipe];
+        EXPECT_EQ(std::stoi(count), step.count) << from;
+        EXPECT_EQ(gemCode, step.gem >= 0 ? Rules().gems[step.gem].code : "") << from;
+        EXPECT_EQ(gem, step.gem >= 0 ? Rules().gems[step.gem].name : "") << from;
         ++recipe;
     }
-    EXPECT_EQ(recipe, CUBE_RECIPE_COUNT);
+    EXPECT_EQ(recipe, RUNE_COUNT - 1);
 }
 
 namespace {
@@ -241,7 +266,7 @@ namespace {
 bool Apply(const std::vector<PlanUpgrade>& upgrades, RuneHoard& hoard)
 {
     for (const PlanUpgrade& upgrade : upgrades) {
-        hoard[upgrade.fromRune] -= upgrade.times * CUBE_RECIPES[upgrade.fromRune].count;
+        hoard[upgrade.fromRune] -= upgrade.times * Rules().runeSteps[upgrade.fromRune].count;
         if (hoard[upgrade.fromRune] < 0)
             return false;
         hoard[upgrade.fromRune + 1] += upgrade.times;
@@ -265,7 +290,7 @@ bool CanBeMadeByUpgradingEverything(const std::vector<int>& runes, RuneHoard hoa
     for (int rune = 0; rune + 1 < RUNE_COUNT; ++rune) {
         const int64_t spare = hoard[rune] - need[rune];
         if (spare > 0)
-            hoard[rune + 1] += spare / CUBE_RECIPES[rune].count;
+            hoard[rune + 1] += spare / Rules().runeSteps[rune].count;
     }
     return Covers(runes, hoard);
 }
@@ -288,7 +313,7 @@ TEST(Planner, RandomHoardsPlansCoverTheWordAndNoUseIsSpare)
             if (Covers(runes, hoard))
                 continue;
             std::vector<PlanUpgrade> upgrades;
-            const bool planned = PlanUpgrades(runes, hoard, &upgrades);
+            const bool planned = PlanUpgrades(runes, hoard, Rules(), &upgrades);
             ASSERT_EQ(planned, CanBeMadeByUpgradingEverything(runes, hoard)) << shipped.catalogue->Entry(i).name;
             if (!planned) {
                 ++refusals;
@@ -326,8 +351,8 @@ TEST(PlanTable, ColumnsSortingAndCountLine)
     hoard[Rune("ORT")] = 1;
     hoard[Rune("NEF")] = 1;
     hoard[Rune("TIR")] = 1;
-    const std::vector<PlanRow> plan = PlanWords(catalogue, hoard, PlanFilter{}, true);
-    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan);
+    const std::vector<PlanRow> plan = PlanWords(catalogue, Have(hoard), PlanFilter{}, Rules(), true);
+    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, Rules());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(PlanCountLine(plan), "1 ready, 1 with the cube, 2 more");
     auto words = [&rows]() {

@@ -64,11 +64,11 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME cli_windows_plan
            COMMAND tolvane-cli plan --file ${FIXTURES_DIR}/mixed.dat --have nef,TIR,tal,thul:4,ort --cube --format tsv)
   set_tests_properties(cli_windows_plan PROPERTIES PASS_REGULAR_EXPRESSION
-    "13\tNEF TIR\tExample Ward\tready\t\t\t\n25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\n9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\n65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\n")
+    "13\tNEF TIR\tExample Ward\tready\t\t\t\t\n25\tTAL THUL ORT AMN\tSpirit\tcube\tAMN\t1 THUL>AMN\t1 Chipped Topaz\t\n9\tTal ETH\tBroken\tmissing\tTal ETH\t\t\t\n65\tJAH ITH BER\tEnigma\tmissing\tJAH ITH BER\t\t\t\n")
   add_test(NAME cli_windows_default_catalogue COMMAND tolvane-cli plan --have jah,ith,ber --format tsv --limit 1)
   set_tests_properties(cli_windows_default_catalogue PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles
-    PASS_REGULAR_EXPRESSION "65\tJAH ITH BER\tEnigma\tready\t\t\t\n")
+    PASS_REGULAR_EXPRESSION "65\tJAH ITH BER\tEnigma\tready\t\t\t\t\n")
   add_test(NAME cli_windows_bases COMMAND tolvane-cli bases spirit --format tsv)
   set_tests_properties(cli_windows_bases PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles

@@ -1,0 +1,197 @@
+#include "importer/CubeImport.h"
+
+#include <map>
+
+#include "importer/TableReader.h"
+
+namespace {
+
+constexpr int CUBE_INPUT_COLUMNS = 7;
+
+// One input or output cell of cubemain.txt: an item code with its
+// qualifiers ("r01,qty=3", "weap,mag").
+struct CubeItem {
+    std::string code;
+    int quantity = 1;
+    bool plain = true;  // no qualifier but qty
+};
+
+bool ParseCubeItem(const std::string& quoted, CubeItem* item)
+{
+    // The game's files quote a cell that holds a comma.
+    const bool inQuotes = quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"';
+    const std::string cell = inQuotes ? quoted.substr(1, quoted.size() - 2) : quoted;
+    size_t start = 0;
+    *item = CubeItem();
+    for (bool first = true; start <= cell.size(); first = false) {
+        const size_t comma = cell.find(',', start);
+        const std::string part = cell.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? cell.size() + 1 : comma + 1;
+        if (first) {
+            item->code = part;
+        } else if (part.rfind("qty=", 0) == 0) {
+            if (!ParseTableNumber(part.substr(4), &item->quantity) || item->quantity < 1)
+                return false;
+        } else {
+            item->plain = false;
+        }
+    }
+    return !item->code.empty();
+}
+
+struct MiscItems {
+    std::map<std::string, int> runes;  // code -> rune index
+    std::map<std::string, size_t> gems;  // code -> index in the file's gems
+};
+
+// The gems and runes of misc.txt, gems in its order.
+bool ReadMiscItems(const GameTable& misc, const GameData& data, const StringTable& strings, CubeFile* file,
+                   MiscItems* items, ImportReport& report)
+{
+    TableReader reader(misc, report);
+    const int code = reader.Require("code");
+    const int name = reader.Require("name");
+    const int type = reader.Require("type");
+    const int nameKey = misc.FindColumn("namestr");
+    if (code < 0 || name < 0 || type < 0)
+        return false;
+    for (int row = 0; row < misc.RowCount(); ++row) {
+        const std::string& itemCode = reader.Text(row, code);
+        const std::string& itemType = reader.Text(row, type);
+        if (itemCode.empty())
+            continue;
+        if (data.TypeIsUnder(itemType, "rune")) {
+            const int rune = RuneOfMiscName(reader.Text(row, name));
+            if (rune >= 0)
+                items->runes[itemCode] = rune;
+            continue;
+        }
+        if (!data.TypeIsUnder(itemType, "gem") || items->gems.count(itemCode))
+            continue;
+        // The name the game shows: the string files' text of namestr, else
+        // the name column (as the save facts name items).
+        const std::string* shown = nameKey >= 0 ? strings.FromFiles(reader.Text(row, nameKey)) : nullptr;
+        items->gems[itemCode] = file->gems.size();
+        file->gems.push_back({itemCode, shown && !shown->empty() ? *shown : reader.Text(row, name)});
+    }
+    return true;
+}
+
+struct RecipeColumns {
+    int description = -1, enabled = -1, firstSeason = -1, lastSeason = -1, op = -1, output = -1;
+    int inputs[CUBE_INPUT_COLUMNS];
+    int otherOutputs[2] = {-1, -1};
+};
+
+bool FindRecipeColumns(const GameTable& cubemain, TableReader& reader, RecipeColumns* columns)
+{
+    columns->description = cubemain.FindColumn("description");
+    columns->enabled = reader.Require("enabled");
+    columns->output = reader.Require("output");
+    columns->op = cubemain.FindColumn("op");
+    columns->firstSeason = cubemain.FindColumn("firstLadderSeason");
+    columns->lastSeason = cubemain.FindColumn("lastLadderSeason");
+    columns->otherOutputs[0] = cubemain.FindColumn("output b");
+    columns->otherOutputs[1] = cubemain.FindColumn("output c");
+    bool found = columns->enabled >= 0 && columns->output >= 0;
+    for (int i = 0; i < CUBE_INPUT_COLUMNS; ++i) {
+        columns->inputs[i] = reader.Require("input " + std::to_string(i + 1));
+        found = found && columns->inputs[i] >= 0;
+    }
+    return found;
+}
+
+// Whether the row is an enabled recipe for every game: no condition, no
+// ladder season, a single output.
+bool IsPlainRecipe(TableReader& reader, int row, const RecipeColumns& columns)
+{
+    if (!reader.Flag(row, columns.enabled))
+        return false;
+    for (int column : {columns.op, columns.firstSeason, columns.otherOutputs[0], columns.otherOutputs[1]}) {
+        if (column >= 0 && !reader.Text(row, column).empty() && reader.Text(row, column) != "0")
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteCubeFile(const GameTable& cubemain, const GameTable& misc, const GameData& data,
+                   const StringTable& strings, const std::vector<CubeWordRealm>& realms,
+                   const std::string& sourceName, std::string* text, ImportReport& report)
+{
+    CubeFile file;
+    MiscItems items;
+    TableReader reader(cubemain, report);
+    RecipeColumns columns;
+    if (!ReadMiscItems(misc, data, strings, &file, &items, report) | !FindRecipeColumns(cubemain, reader, &columns))
+        return false;
+    std::map<int, int> runeRecipeRow;  // rune index -> the row of its upgrade
+    for (int row = 0; row < cubemain.RowCount(); ++row) {
+        if (!IsPlainRecipe(reader, row, columns))
+            continue;
+        std::vector<CubeItem> inputs;
+        bool readable = true;
+        for (int column : columns.inputs) {
+            const std::string& cell = reader.Text(row, column);
+            if (cell.empty())
+                continue;
+            CubeItem item;
+            readable = ParseCubeItem(cell, &item) && readable;
+            inputs.push_back(item);
+        }
+        CubeItem output;
+        if (!readable || !ParseCubeItem(reader.Text(row, columns.output), &output) || !output.plain ||
+            output.quantity != 1)
+            continue;
+        const auto outRune = items.runes.find(output.code);
+        const auto outGem = items.gems.find(output.code);
+        if (outRune != items.runes.end()) {
+            // A rune, and at most one gem.
+            const CubeItem* rune = nullptr;
+            const CubeItem* gem = nullptr;
+            bool plain = true;
+            for (const CubeItem& input : inputs) {
+                if (input.plain && items.runes.count(input.code) && !rune)
+                    rune = &input;
+                else if (input.plain && items.gems.count(input.code) && !gem && input.quantity == 1)
+                    gem = &input;
+                else
+                    plain = false;
+            }
+            if (!plain || !rune)
+                continue;
+            const int from = items.runes[rune->code];
+            if (outRune->second != from + 1 || rune->quantity > MAX_CUBE_INPUT_COUNT) {
+                reader.Warning(row, columns.output,
+                               "the planner follows a rune upgrade only from the rune below, of at most " +
+                                   std::to_string(MAX_CUBE_INPUT_COUNT) + " runes: recipe passed over");
+                continue;
+            }
+            if (runeRecipeRow.count(from)) {
+                reader.Warning(row, columns.output,
+                               "a second upgrade of " + rune->code + " (the first on line " +
+                                   std::to_string(cubemain.LineOf(runeRecipeRow[from])) + " is followed)");
+                continue;
+            }
+            runeRecipeRow[from] = row;
+            file.runeUpgrades.push_back({from, rune->quantity, gem ? gem->code : std::string()});
+        } else if (outGem != items.gems.end()) {
+            if (inputs.size() != 1 || !inputs[0].plain || !items.gems.count(inputs[0].code))
+                continue;
+            if (inputs[0].quantity > MAX_CUBE_INPUT_COUNT) {
+                reader.Warning(row, columns.inputs[0], "more than " + std::to_string(MAX_CUBE_INPUT_COUNT) +
+                                                          " gems: recipe passed over");
+                continue;
+            }
+            file.gemUpgrades.push_back({inputs[0].code, inputs[0].quantity, output.code});
+        }
+    }
+    file.realms = realms;
+    *text = FormatCubeFile(file, sourceName);
+    // The file must read back: its rules are the reader's.
+    const CubeFile back = ParseCubeFile(*text);
+    for (const std::string& problem : back.problems)
+        report.Error(cubemain.FileName() + ": the cube file written from it is refused: " + problem);
+    return back.problems.empty();
+}

@@ -1,0 +1,29 @@
+#include "planner/PlanHave.h"
+
+
+bool IsRuneItem(const std::string& item)
+{
+    RuneHoard scratch{};
+    std::string problem;
+    return AddRuneHoardItem(item, scratch, &problem);
+}
+
+bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have, std::string* problem)
+{
+    std::string name;
+    int64_t count = 0;
+    if (!ParseHoardItem(item, &name, &count, problem))
+        return false;
+    const int gem = rules ? rules->FindGemByName(name) : -1;
+    if (gem < 0) {
+        if (AddRuneHoardItem(item, have.runes, problem))
+            return true;
+        if (rules)
+            *problem = "unknown rune or gem: " + name;
+        return false;
+    }
+    // A gem named twice adds up, as a rune does.
+    have.gems[rules->gems[gem].code] += count;
+    have.gemsKnown = true;
+    return true;
+}

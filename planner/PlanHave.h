@@ -1,0 +1,30 @@
+#pragma once
+// What a player has for a plan: runes, and gems when they are known (a save
+// was read, or the player named a gem). Without them a plan assumes every
+// gem the cube's steps take.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "planner/CubeRules.h"
+#include "planner/RuneHoard.h"
+
+// Gems by item code ("gcy"), as the save reader counts them.
+using GemHoard = std::map<std::string, int64_t>;
+
+struct PlanHave {
+    RuneHoard runes{};
+    GemHoard gems;
+    bool gemsKnown = false;
+};
+
+// Adds one item of a --have list: a rune or "all" as AddRuneHoardItem takes
+// them, or a gem of `rules` (none when null) by its name in any letter case,
+// with blanks or hyphens ("chipped-topaz:2", "Chipped Topaz:2"); a gem makes
+// the gems known. False with a message in `problem` when it is none of them.
+bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have, std::string* problem);
+
+// Whether `item` names a rune (or "all"), so that no cube file is needed to
+// read it.
+bool IsRuneItem(const std::string& item);

@@ -1,0 +1,193 @@
+// The cube file and plans by its recipes: the file's rules with the line at
+// fault, gems in --have, plans that count gems (a gem missing, a gem
+// upgrade, no gem spent twice), and where a word can be made.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "catalogue/CubeFormat.h"
+#include "catalogue/FileOpen.h"
+#include "planner/PlanTable.h"
+#include "planner/Planner.h"
+
+namespace {
+
+const CubeRules& Shipped()
+{
+    static const CubeRules rules = [] {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &bytes));
+        const CubeFile file = ParseCubeFile(bytes);
+        EXPECT_EQ(file.problems, std::vector<std::string>{});
+        return MakeCubeRules(file);
+    }();
+    return rules;
+}
+
+PlanHave HaveOf(const std::string& list)
+{
+    PlanHave have;
+    size_t start = 0;
+    while (start <= list.size() && !list.empty()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        std::string problem;
+        EXPECT_TRUE(AddHaveItem(list.substr(start, comma - start), &Shipped(), have, &problem)) << problem;
+        start = comma + 1;
+    }
+    return have;
+}
+
+const std::string HEADER = "# a cube file\ntolvane-cube\t1\ngem\tgcy\tChipped Topaz\ngem\tgfy\tFlawed Topaz\n";
+
+}  // namespace
+
+TEST(CubeFile, ShippedFileReadsBackAsWritten)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &bytes));
+    const CubeFile file = ParseCubeFile(bytes);
+    ASSERT_TRUE(file.problems.empty());
+    EXPECT_EQ(file.gems.size(), 35u);  // seven kinds, five grades, skulls included
+    EXPECT_EQ(file.runeUpgrades.size(), static_cast<size_t>(RUNE_COUNT - 1));
+    EXPECT_EQ(file.gemUpgrades.size(), 28u);
+    EXPECT_EQ(FormatCubeFile(file, "data/source/cubemain.txt"), bytes);
+}
+
+TEST(CubeFile, EachBrokenRuleIsRefusedWithItsLine)
+{
+    const struct { std::string lines; const char* problem; } cases[] = {
+        {"rune\tr01\t3\t\tr02\n", ""},
+        {"rune\tr01\t3\t\tr03\n", "line 5: a rune upgrade makes the rune after its own, not r03 from r01"},
+        {"rune\tr10\t3\tgzz\tr11\n", "line 5: unknown gem 'gzz' (a gem record must come first)"},
+        {"rune\tr34\t3\t\tr35\n", "line 5: 'r34' is not a rune code (r01 to r33)"},
+        {"rune\tr01\t0\t\tr02\n", "line 5: count '0' is not a whole number from 1 to 99"},
+        {"rune\tr01\t+3\t\tr02\n", "line 5: count '+3' is not a whole number from 1 to 99"},
+        {"rune\tr01\t3\tr02\n", "line 5: a rune record has 5 fields, not 4"},
+        {"rune\tr01\t3\t\tr02\nrune\tr01\t2\t\tr02\n", "line 6: a second upgrade of r01"},
+        {"gem\tgcy\tTopaz\n", "line 5: gem 'gcy' is listed twice"},
+        {"gem\tgsy\tchipped-topaz\n", "line 5: two gems are named 'chipped-topaz'"},
+        {"gem\tr01\tEl\n", "line 5: gem code 'r01' is a rune's"},
+        {"gem\tgsyyy\tTopaz\n", "line 5: gem code 'gsyyy' is not 1 to 4 characters"},
+        {"gem\tgsy\t -\n", "line 5: gem 'gsy' has no name, or one of more than 200 bytes"},
+        {"gem-up\tgcy\t3\tgfy\ngem-up\tgfy\t3\tgcy\n", "line 6: the gem upgrades from 'gfy' come round to it again"},
+        {"gem-up\tgcy\t3\tgcy\n", "line 5: the gem upgrades from 'gcy' come round to it again"},
+        {"gem-up\tgcy\t3\tgfy\ngem-up\tgcy\t2\tgfy\n", "line 6: a second upgrade makes 'gfy'"},
+        {"realm\tEnigma\toffline\n", "line 5: realm 'offline' is neither ladder nor non-ladder"},
+        {"realm\tGrief\tladder\nrealm\tgrief\tnon-ladder\n", "line 6: a second realm of 'grief'"},
+        {"cube\tr01\n", "line 5: unknown record kind 'cube' (gem, rune, gem-up or realm)"},
+    };
+    for (const auto& c : cases) {
+        const CubeFile file = ParseCubeFile(HEADER + c.lines);
+        EXPECT_EQ(file.problems.empty() ? "" : file.problems[0], c.problem) << c.lines;
+    }
+    EXPECT_EQ(ParseCubeFile("gem\tgcy\tChipped Topaz\n").problems,
+              std::vector<std::string>{"line 1: not a cube file: the first line is not 'tolvane-cube<TAB>1'"});
+    EXPECT_EQ(ParseCubeFile("# only a comment\n").problems,
+              std::vector<std::string>{"not a cube file: no line 'tolvane-cube<TAB>1'"});
+}
+
+TEST(PlanHave, GemsByNameInAnyCaseWithBlanksOrHyphens)
+{
+    const PlanHave have = HaveOf("chipped-topaz:2,Chipped Topaz:3,PERFECT  SKULL,ber");
+    EXPECT_TRUE(have.gemsKnown);
+    EXPECT_EQ(have.gems.at("gcy"), 5);
+    EXPECT_EQ(have.gems.at("skz"), 1);
+    EXPECT_EQ(have.runes[FindRuneByToken("BER")], 1);
+    EXPECT_FALSE(HaveOf("ber:2,all").gemsKnown);
+
+    const struct { const char* item; const CubeRules* rules; const char* problem; } refused[] = {
+        {"topazz", &Shipped(), "unknown rune or gem: topazz"},
+        {"topaz", nullptr, "unknown rune: topaz"},  // no cube file: no gem is known
+        {"topaz:0", &Shipped(), "bad count in 'topaz:0': give a whole number from 1 to 999999"},
+        {"topaz:1000000", &Shipped(), "bad count in 'topaz:1000000': give a whole number from 1 to 999999"},
+    };
+    for (const auto& c : refused) {
+        PlanHave have;
+        std::string problem;
+        EXPECT_FALSE(AddHaveItem(c.item, c.rules, have, &problem)) << c.item;
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_FALSE(have.gemsKnown) << c.item;
+    }
+}
+
+// Each case plans one word by the shipped recipes: its status, and the
+// planner window's text of what it wants (the cube's steps, or the gems
+// still needed).
+TEST(CubePlan, GemsAreCountedWhenKnown)
+{
+    const struct { std::vector<std::string> runes; const char* have; const char* status; const char* wanted; } cases[] = {
+        // Spirit without its Amn: one Chipped Topaz for Thul -> Amn.
+        {{"TAL", "THUL", "ORT", "AMN"}, "tal,thul:4,ort", "Cube", "3 Thul + Chipped Topaz -> Amn"},
+        {{"TAL", "THUL", "ORT", "AMN"}, "tal,thul:4,ort,chipped-topaz", "Cube", "3 Thul + Chipped Topaz -> Amn"},
+        {{"TAL", "THUL", "ORT", "AMN"}, "tal,thul:4,ort,chipped-ruby:9", "Gems short", "Gems: Chipped Topaz"},
+        // A gem made in the cube: three Amethyst into the Flawless Amethyst Sur -> Ber takes.
+        {{"BER"}, "sur:2,amethyst:3", "Cube", "3 Amethyst -> Flawless Amethyst, 2 Sur + Flawless Amethyst -> Ber"},
+        {{"BER"}, "sur:2,amethyst:2", "Gems short", "Gems: Flawless Amethyst"},
+        {{"BER"}, "sur:2,flawed-amethyst:9",
+         "Cube", "9 Flawed Amethyst -> 3 Amethyst, 3 Amethyst -> Flawless Amethyst, 2 Sur + Flawless Amethyst -> Ber"},
+        // Two Ber from four Sur take two Flawless Amethyst: the one owned is not spent twice.
+        {{"BER", "BER"}, "sur:4,flawless-amethyst", "Gems short", "Gems: Flawless Amethyst"},
+        {{"BER", "BER"}, "sur:4,flawless-amethyst,amethyst:3",
+         "Cube", "3 Amethyst -> Flawless Amethyst, 4 Sur + 2 Flawless Amethyst -> 2 Ber"},
+        // Amn takes a Chipped Topaz and Lum a Flawed Topaz made from three
+        // more: four chipped ones do, three do not.
+        {{"AMN", "LUM"}, "thul:3,io:3,chipped-topaz:4",
+         "Cube", "3 Chipped Topaz -> Flawed Topaz, 3 Thul + Chipped Topaz -> Amn, 3 Io + Flawed Topaz -> Lum"},
+        {{"AMN", "LUM"}, "thul:3,io:3,chipped-topaz:3", "Gems short", "Gems: Flawed Topaz"},
+        // Runes below Thul take no gem, known or not.
+        {{"ORT"}, "ral:3,chipped-topaz", "Cube", "3 Ral -> Ort"},
+        // Runes the cube cannot make stay missing, gems or not.
+        {{"ZOD"}, "el:3,perfect-skull", "Missing 1", "Zod"},
+    };
+    for (const auto& c : cases) {
+        RuneWordCatalogue catalogue;
+        catalogue.Add(MakeEntry(10, c.runes, IT_SWORDS, "Word"));
+        const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf(c.have), PlanFilter{}, Shipped(), true);
+        ASSERT_EQ(plan.size(), 1u);
+        const std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, Shipped());
+        EXPECT_EQ(rows[0].cells[PLAN_STATUS], c.status) << c.have;
+        EXPECT_EQ(rows[0].cells[PLAN_WANTED], c.wanted) << c.have;
+    }
+}
+
+TEST(CubePlan, GemsShortRowsComeBetweenCubeAndMissing)
+{
+    RuneWordCatalogue catalogue;
+    catalogue.Add(MakeEntry(10, {"ZOD"}, IT_SWORDS, "Zod"));
+    catalogue.Add(MakeEntry(11, {"AMN"}, IT_SWORDS, "Amn"));
+    catalogue.Add(MakeEntry(12, {"ORT"}, IT_SWORDS, "Ort"));
+    catalogue.Add(MakeEntry(13, {"THUL"}, IT_SWORDS, "Thul"));
+    const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, Shipped(), true);
+    std::string order;
+    for (const PlanRow& row : plan)
+        order += std::string(catalogue.Entry(row.entryIndex).name) + ":" + PlanStatusKey(row.status) + "|";
+    EXPECT_EQ(order, "Thul:ready|Ort:cube|Amn:gems-short|Zod:missing|");
+    EXPECT_EQ(PlanCountLine(plan), "1 ready, 1 with the cube, 1 short of gems, 1 more");
+    // Without the cube nothing is planned, so nothing is short of gems.
+    EXPECT_EQ(PlanCountLine(PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, Shipped(), false)),
+              "1 ready, 0 with the cube, 3 more");
+}
+
+TEST(CubePlan, RealmLeavesOutWordsThatCannotBeMadeThere)
+{
+    const CubeFile file = ParseCubeFile("tolvane-cube\t1\nrealm\tLadder Word\tladder\nrealm\tClassic Word\tnon-ladder\n");
+    ASSERT_TRUE(file.problems.empty());
+    const CubeRules rules = MakeCubeRules(file);
+    RuneWordCatalogue catalogue;
+    catalogue.Add(MakeEntry(10, {"EL"}, IT_SWORDS, "Ladder Word"));
+    catalogue.Add(MakeEntry(11, {"EL"}, IT_SWORDS, "Classic Word"));
+    catalogue.Add(MakeEntry(12, {"EL"}, IT_SWORDS, "Any Word"));
+    const struct { PlanRealm realm; const char* names; } cases[] = {
+        {PlanRealm::Any, "Ladder Word|Classic Word|Any Word|"},
+        {PlanRealm::Ladder, "Ladder Word|Any Word|"},
+        {PlanRealm::NonLadder, "Classic Word|Any Word|"},
+    };
+    for (const auto& c : cases) {
+        PlanFilter filter;
+        filter.realm = c.realm;
+        std::string names;
+        for (const PlanRow& row : PlanWords(catalogue, PlanHave{}, filter, rules, false))
+            names += std::string(catalogue.Entry(row.entryIndex).name) + "|";
+        EXPECT_EQ(names, c.names);
+    }
+}
