@@ -720,6 +720,7 @@ TEST(CliHoard, DataFilesTooLargeAndFaults)
     EXPECT_EQ(starved.status, 6) << starved.err;
     EXPECT_EQ(starved.err, "tolvane-cli: the save facts file " + big + ": too little memory to go on\n");
     std::remove(big.c_str());
+}
 
 // A mod's cube: cubemain.txt changed to make Eld from two El. The cube file
 // the import writes from it plans what the shipped one does not.
