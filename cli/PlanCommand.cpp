@@ -372,12 +372,18 @@ int RunPlanCommand(const PlanOptions& options)
     const bool gemsNamed = std::any_of(options.have.begin(), options.have.end(),
                                        [](const std::string& item) { return !item.empty() && !IsRuneItem(item); });
     CubeRules rules;
-    if (options.cube || filter.realm != PlanRealm::Any || gemsNamed) {
+    bool rulesRead = false;
+    auto readRules = [&]() {
         CubeFile cube;
-        if (!LoadCommandCube(options.cubeFile, &cube))
-            return EXIT_NO_CATALOGUE;
-        rules = MakeCubeRules(cube);
-    }
+        if (!rulesRead && !LoadCommandCube(options.cubeFile, &cube))
+            return false;
+        if (!rulesRead)
+            rules = MakeCubeRules(cube);
+        rulesRead = true;
+        return true;
+    };
+    if ((options.cube || filter.realm != PlanRealm::Any || gemsNamed) && !readRules())
+        return EXIT_NO_CATALOGUE;
     PlanHave have;
     for (const std::string& item : options.have) {
         std::string problem;
@@ -402,6 +408,9 @@ int RunPlanCommand(const PlanOptions& options)
             have.runes[rune] += saved[rune];
         GemHoard gems;
         if (GemsOfSaves(files, &gems)) {
+            // The gems' names are the cube file's.
+            if (!readRules())
+                return EXIT_NO_CATALOGUE;
             for (const auto& [code, count] : gems)
                 have.gems[code] += count;
             have.gemsKnown = true;

@@ -1,7 +1,7 @@
 #!/bin/bash
 # check-non-ascii-folders.sh COMMAND...: imports the shipped tables from
 # folders named "Zoë" and "日本", lists the catalogue and the bases written
-# there, and checks that the headers and the messages name the folders
+# there, plans with the cube file written there, and checks that the headers and the messages name the folders
 # rightly. COMMAND is tolvane-cli, or the Wine launcher and tolvane-cli.exe.
 set -u
 cd "$(dirname "$0")/.."
@@ -14,7 +14,7 @@ for name in "Zoë" "日本"; do
     folder="$scratch/$name/mod"
     mkdir -p "$folder"
     cp data/source/* "$folder/"
-    "$@" import "$folder" --bases "$folder/d2bases.tsv" >"$folder/d2items.dat" 2>"$scratch/err" ||
+    "$@" import "$folder" --bases "$folder/d2bases.tsv" --cube "$folder/d2cube.tsv" >"$folder/d2items.dat" 2>"$scratch/err" ||
         fail "import from $folder: $(cat "$scratch/err")"
     # The bases file is UTF-8 and names the folder as it is; the catalogue is
     # Windows-1252, where what the code page lacks is a '?'.
@@ -29,6 +29,9 @@ for name in "Zoë" "日本"; do
     [ "$words" -eq 99 ] || fail "list in $folder gives $words rune words"
     "$@" bases Spirit --bases-file "$folder/d2bases.tsv" --format tsv | grep -q "^Crystal Sword	Swords" ||
         fail "bases from $folder"
+    grep -qF "from $folder/cubemain.txt" "$folder/d2cube.tsv" || fail "the cube file does not name $folder: $(sed -n 2p "$folder/d2cube.tsv")"
+    "$@" plan --file "$folder/d2items.dat" --cube-file "$folder/d2cube.tsv" --realm ladder --format tsv |
+        grep -q "	Bulwark	" || fail "plan with the cube file of $folder"
     "$@" import "$scratch/$name/missing" >/dev/null 2>"$scratch/err" && fail "import from a missing folder succeeded"
     [ "$(grep -c . "$scratch/err")" -eq 1 ] && grep -qF "$scratch/$name/missing: no such folder" "$scratch/err" || fail "the message does not name the folder: $(cat "$scratch/err")"
     echo "$name: imported, listed and named rightly"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # check-release-zip.sh BUILD_DIR OBJDUMP: the release zip made twice from the
-# same build holds the same bytes, with its eight files in their order, one
+# same build holds the same bytes, with its nine files in their order, one
 # fixed date, the players' README in CR LF naming the build's version, and
 # programs that carry no link time.
 set -euo pipefail

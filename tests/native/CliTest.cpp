@@ -798,3 +798,28 @@ TEST(CliCube, ADamagedOrMissingCubeFileIsNamed)
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("/nonexistent/d2cube.tsv cannot be written"), std::string::npos) << unwritable.err;
 }
+
+// D2R 2.6's tables give the same upgrades as 3.1's, and their own realms:
+// Mosaic was a ladder word in 2.6 and is made only outside the ladder in 3.x.
+TEST(CliCube, TheTablesOfEachPatchGiveTheirOwnFile)
+{
+    const std::string file = UniqueTempPath("tolvane_cube26") + ".tsv";
+    const CliRun import = RunCli("import " + std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/d2r-2.6 --cube " + file +
+                                 " >/dev/null");
+    ASSERT_EQ(import.status, 0) << import.err;
+    auto records = [](const std::string& text, const std::string& kind) {
+        std::string lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(kind + "\t", 0) == 0)
+                lines += line + "\n";
+        }
+        return lines;
+    };
+    const std::string old = ReadAll(file), shipped = ReadAll(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv");
+    for (const char* kind : {"gem", "rune", "gem-up"})
+        EXPECT_EQ(records(old, kind), records(shipped, kind)) << kind;
+    EXPECT_NE(old.find("realm\tMosaic\tladder\r\n"), std::string::npos);
+    EXPECT_NE(shipped.find("realm\tMosaic\tnon-ladder\r\n"), std::string::npos);
+    std::remove(file.c_str());
+}
