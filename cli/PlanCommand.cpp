@@ -331,16 +331,6 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
 
 namespace {
 
-// The gems the saves hold, by item code; false while the save reader does
-// not count gems.
-bool GemsOfSaves(const std::vector<SaveFileHoard>& files, GemHoard* gems)
-{
-    // To connect once saves/SaveHoard.h counts gems: *gems = TotalGems(files); return true;
-    (void)files;
-    (void)gems;
-    return false;
-}
-
 PlanRealm RealmOfOption(const std::string& realm)
 {
     if (realm == "ladder")
@@ -348,15 +338,13 @@ PlanRealm RealmOfOption(const std::string& realm)
     return realm == "non-ladder" || realm == "offline" ? PlanRealm::NonLadder : PlanRealm::Any;
 }
 
-// "3 Chipped Topaz, 1 Perfect Skull", in the order of the cube file's gems.
-std::string GemsText(const GemHoard& gems, const CubeRules& rules)
+// "3 Chipped Topaz, 1 Perfect Skull", in the order of the gems' codes, by
+// the names the save facts give them.
+std::string GemsText(const GemCounts& gems, const std::map<std::string, std::string>& names)
 {
     std::string text;
-    for (const CubeGem& gem : rules.gems) {
-        const auto found = gems.find(gem.code);
-        if (found != gems.end() && found->second > 0)
-            text += (text.empty() ? "" : ", ") + std::to_string(found->second) + " " + gem.name;
-    }
+    for (const auto& [code, count] : gems)
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + names.at(code);
     return text.empty() ? "none" : text;
 }
 
@@ -372,18 +360,12 @@ int RunPlanCommand(const PlanOptions& options)
     const bool gemsNamed = std::any_of(options.have.begin(), options.have.end(),
                                        [](const std::string& item) { return !item.empty() && !IsRuneItem(item); });
     CubeRules rules;
-    bool rulesRead = false;
-    auto readRules = [&]() {
+    if (options.cube || filter.realm != PlanRealm::Any || gemsNamed) {
         CubeFile cube;
-        if (!rulesRead && !LoadCommandCube(options.cubeFile, &cube))
-            return false;
-        if (!rulesRead)
-            rules = MakeCubeRules(cube);
-        rulesRead = true;
-        return true;
-    };
-    if ((options.cube || filter.realm != PlanRealm::Any || gemsNamed) && !readRules())
-        return EXIT_NO_CATALOGUE;
+        if (!LoadCommandCube(options.cubeFile, &cube))
+            return EXIT_NO_CATALOGUE;
+        rules = MakeCubeRules(cube);
+    }
     PlanHave have;
     for (const std::string& item : options.have) {
         std::string problem;
@@ -406,16 +388,11 @@ int RunPlanCommand(const PlanOptions& options)
         const RuneHoard saved = TotalRunes(files);
         for (int rune = 0; rune < RUNE_COUNT; ++rune)
             have.runes[rune] += saved[rune];
-        GemHoard gems;
-        if (GemsOfSaves(files, &gems)) {
-            // The gems' names are the cube file's.
-            if (!readRules())
-                return EXIT_NO_CATALOGUE;
-            for (const auto& [code, count] : gems)
-                have.gems[code] += count;
-            have.gemsKnown = true;
-            std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(gems, rules).c_str());
-        }
+        const GemCounts gems = TotalGems(files);
+        for (const auto& [code, count] : gems)
+            have.gems[code] += count;
+        have.gemsKnown = true;
+        std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(gems, GemNamesOf(files)).c_str());
         owned = OwnedBasesByWord(files, bases);
     }
     if (options.cube && !have.gemsKnown)

@@ -601,8 +601,7 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     // The gems after the runes, by their names in --have's form.
     EXPECT_NE(list.find(",chipped-topaz:7,"), std::string::npos) << list;
     EXPECT_NE(list.find(",perfect-skull:1"), std::string::npos) << list;
-    const std::string runes = list.substr(0, list.find(",chipped-"));
-    const CliRun byHave = RunCli("plan --have " + runes + " --format tsv");
+    const CliRun byHave = RunCli("plan --have " + list + " --format tsv");
     const CliRun bySaves = RunCli("plan --saves " + folder + " --format tsv");
     EXPECT_EQ(bySaves.status, 0) << bySaves.err;
     std::istringstream a(byHave.out), b(bySaves.out);
@@ -618,6 +617,17 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     const CliRun spirit = RunCli("plan --saves " + folder + " --text Spirit --sockets 4 --format table");
     EXPECT_NE(spirit.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i)"), std::string::npos)
         << spirit.out;
+}
+
+// plan --saves counts the gems it read in the cube's steps and says which.
+TEST(CliHoard, PlanWithSavesCountsTheirGems)
+{
+    const CliRun run = RunCli("plan --saves " + SAVES + "rotw-105 --cube --format tsv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("tolvane-cli: gems read: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("7 Chipped Topaz"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 Perfect Skull"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("gems not counted"), std::string::npos) << run.err;
 }
 
 // A folder holding a file that is not a save, and a damaged save, beside
