@@ -72,6 +72,7 @@ struct ImportOptions {
     std::string folder;
     std::vector<std::string> stringFiles;
     std::string basesFile;
+    std::string rollsFile;
 };
 
 CLI::App* AddListCommand(CLI::App& app, ListOptions& options);

@@ -17,6 +17,9 @@ CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options)
                         "a string file (JSON: key -> text, or D2R's [{Key, enUS}]); may be given again, later wins");
     command->add_option("--bases", options.basesFile,
                         "also write the base items that can carry each word to this file (d2bases.tsv)");
+    command->add_option("--rolls", options.rollsFile,
+                        "also write each word's rolled ranges and each base's sockets from Larzuk to this file "
+                        "(d2rolls.tsv)");
     return command;
 }
 
@@ -35,6 +38,10 @@ int RunImportCommand(const ImportOptions& options)
     std::string problem;
     if (!options.basesFile.empty() && !WriteFileReplacing(PathFromUtf8(options.basesFile), files.bases, &problem)) {
         std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.basesFile.c_str(), problem.c_str());
+        return EXIT_NO_CATALOGUE;
+    }
+    if (!options.rollsFile.empty() && !WriteFileReplacing(PathFromUtf8(options.rollsFile), files.rolls, &problem)) {
+        std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.rollsFile.c_str(), problem.c_str());
         return EXIT_NO_CATALOGUE;
     }
     // The catalogue's own bytes (Windows-1252, as the dialog reads it) for a

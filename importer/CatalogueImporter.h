@@ -18,11 +18,12 @@ using WordNotes = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* NOTES_FILE_NAME = "tolvane-notes.txt";
 
-// What an import writes: the catalogue and the bases file, each with CR LF
-// lines.
+// What an import writes: the catalogue, the bases file and the rolls file,
+// each with CR LF lines.
 struct ImportedFiles {
     std::string catalogue;
     std::string bases;
+    std::string rolls;
 };
 
 // Adds the D2R string files (*.json) of `folder`, in name order, then those

@@ -6,6 +6,7 @@
 
 #include "catalogue/FileOpen.h"
 #include "importer/CatalogueImporter.h"
+#include "importer/RollRanges.h"
 
 bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
                        StringTable* strings, ImportReport& report)
@@ -59,7 +60,15 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
             sound = false;
         }
     }
+    // The cube's socket recipes, where the folder has the cube's table.
+    GameTable cube;
+    const bool hasCube = !FindFileIgnoringCase(folder, "cubemain.txt").empty();
+    if (hasCube)
+        sound = cube.Load(folder, "cubemain", report) && sound;
     if (!sound || report.HasErrors())
         return false;
-    return WriteCatalogue(data, strings, notes, Utf8FromPath(folder), files, report);
+    if (!WriteCatalogue(data, strings, notes, Utf8FromPath(folder), files, report))
+        return false;
+    files->rolls = RollsFileText(data, strings, hasCube ? &cube : nullptr, Utf8FromPath(folder), report);
+    return true;
 }

@@ -20,9 +20,10 @@ with zipfile.ZipFile(zip_path) as archive:
     infos = archive.infolist()
     names = [info.filename for info in infos]
     assert names == ["Tolvane.exe", "TolvanePlanner.exe", "tolvane-cli.exe", "d2items.dat", "d2bases.tsv",
-                     "d2saves.tsv", "README.txt", "LICENSE.txt"], names
+                     "d2saves.tsv", "d2rolls.tsv", "README.txt", "LICENSE.txt"], names
     assert archive.read("d2bases.tsv") == open("data/d2bases.tsv", "rb").read()
     assert archive.read("d2saves.tsv") == open("data/d2saves.tsv", "rb").read()
+    assert archive.read("d2rolls.tsv") == open("data/d2rolls.tsv", "rb").read()
     assert all(info.date_time == (2026, 1, 1, 0, 0, 0) for info in infos), [info.date_time for info in infos]
     readme = archive.read("README.txt")
     assert b"\n" not in readme.replace(b"\r\n", b""), "README.txt has a bare LF"

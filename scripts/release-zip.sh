@@ -15,5 +15,6 @@ python3 scripts/make_release_zip.py "$zip" \
     "Tolvane.exe=$build/Tolvane.exe" "TolvanePlanner.exe=$build/TolvanePlanner.exe" \
     "tolvane-cli.exe=$build/tolvane-cli.exe" \
     "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "d2saves.tsv=data/d2saves.tsv" \
+    "d2rolls.tsv=data/d2rolls.tsv" \
     "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"
