@@ -49,6 +49,7 @@ struct PlanOptions {
     bool saves = false;  // --saves given, with or without paths
     std::vector<std::string> savePaths;
     std::string factsFile;
+    std::string rollsFile;
 };
 
 struct BasesOptions {

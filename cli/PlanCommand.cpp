@@ -10,6 +10,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/HoardText.h"
+#include "cli/LarzukText.h"
+#include "cli/RollsFile.h"
 #include "cli/SaveFiles.h"
 #include "cli/StandardOutput.h"
 #include "planner/CubeRecipes.h"
@@ -181,15 +183,26 @@ bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* 
     return true;
 }
 
+// "A, B" of two lists' texts, either of them empty.
+std::string BothTexts(const std::string& first, const std::string& second, const char* separator)
+{
+    return first.empty() || second.empty() ? first + second : first + separator + second;
+}
+
 // With `owned` (plan --saves), each row also names the player's own bases
-// that can carry the word.
+// that can carry the word, then those Larzuk or the cube could make (`larzuk`).
 void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const std::string& format,
-               const BasesByWord* owned)
+               const BasesByWord* owned, const LarzukByWord* larzuk)
 {
     static const std::vector<OwnedBaseAt> none;
     auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
         const auto found = owned ? owned->find(Utf8FromWindows1252(entry.name)) : BasesByWord::const_iterator();
         return owned && found != owned->end() ? found->second : none;
+    };
+    static const std::vector<LarzukMark> noMarks;
+    auto larzukOf = [&](const RuneWordEntry& entry) -> const std::vector<LarzukMark>& {
+        const auto found = larzuk ? larzuk->find(Utf8FromWindows1252(entry.name)) : LarzukByWord::const_iterator();
+        return larzuk && found != larzuk->end() ? found->second : noMarks;
     };
     switch (ResolveOutputFormat(format)) {
     case OutputFormat::Tsv:
@@ -199,7 +212,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
                                                Utf8FromWindows1252(entry.name), StatusName(row.status),
                                                Joined(MissingTokens(row), " "), UpgradesField(row), GemsField(row)};
             if (owned)
-                fields.push_back(OwnedField(ownedOf(entry)));
+                fields.push_back(BothTexts(OwnedField(ownedOf(entry)), LarzukField(larzukOf(entry)), ";"));
             WriteOut(TsvLine(fields));
         }
         break;
@@ -210,7 +223,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
             cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
                              StatusName(row.status), Joined(MissingTokens(row), " "), SpelledOutPlan(row)});
             if (owned)
-                cells.back().push_back(OwnedText(ownedOf(entry)));
+                cells.back().push_back(BothTexts(OwnedText(ownedOf(entry)), LarzukText(larzukOf(entry)), ", "));
         }
         std::vector<std::string> header = {"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"};
         if (owned)
@@ -232,6 +245,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
                                  {"file", item.file}, {"place", item.place}});
             }
             json.back()["yourBases"] = bases;
+            json.back()["larzukBases"] = LarzukJson(larzukOf(entry));
         }
         PrintJson(json);
         break;
@@ -280,6 +294,9 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
         ->allow_extra_args();
     command->add_option("--facts-file", options.factsFile,
                         "save facts for --saves (default: d2saves.tsv here, else beside the program)");
+    command->add_option("--rolls-file", options.rollsFile,
+                        "the sockets Larzuk gives each base, for --saves (default: d2rolls.tsv here, else beside the "
+                        "program)");
     return command;
 }
 
@@ -294,6 +311,8 @@ int RunPlanCommand(const PlanOptions& options)
     RuneHoard hoard = options.have;
     std::vector<SaveFileHoard> files;
     BasesByWord owned;
+    std::vector<LarzukCandidate> candidates;
+    LarzukByWord larzuk;
     bool someUnread = false;
     if (options.saves) {
         int status = EXIT_OK;
@@ -306,6 +325,11 @@ int RunPlanCommand(const PlanOptions& options)
         for (int rune = 0; rune < RUNE_COUNT; ++rune)
             hoard[rune] += saved[rune];
         owned = OwnedBasesByWord(files, bases);
+        RollFacts rolls;
+        if (!LoadCommandRolls(options.rollsFile, &rolls))
+            return EXIT_NO_CATALOGUE;
+        candidates = LarzukCandidatesOf(files, rolls, bases.records);
+        larzuk = LarzukMarksByWord(candidates);
     }
     std::vector<PlanRow> rows = PlanWords(*catalogue, hoard, filter, options.cube);
     if (!options.base.empty()) {
@@ -321,6 +345,7 @@ int RunPlanCommand(const PlanOptions& options)
     }
     if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
         rows.resize(static_cast<size_t>(options.limit));
-    PrintPlan(*catalogue, rows, options.query.format, options.saves ? &owned : nullptr);
+    PrintPlan(*catalogue, rows, options.query.format, options.saves ? &owned : nullptr,
+              options.saves ? &larzuk : nullptr);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

@@ -28,7 +28,7 @@ OwnedWordItem JudgeItem(const std::string& file, const SavedWordItem& saved, con
     item.baseName = saved.name;
     item.sockets = saved.sockets;
     item.ethereal = saved.ethereal;
-    item.runes = saved.runes;
+    item.runes = saved.runeNames;
     const WordFact* word = rolls.FindWord(saved.runes, saved.weapon);
     if (!word)
         return item;

@@ -35,7 +35,7 @@ struct OwnedWordItem {
     std::string baseName;
     int sockets = 0;
     bool ethereal = false;
-    std::vector<std::string> runes;  // codes
+    std::vector<std::string> runes;  // as the game names them ("Tal")
     std::vector<WordRoll> rolls;
     std::vector<std::string> fixed;  // properties that do not roll
 

@@ -17,11 +17,13 @@ struct SavedWordItem {
     int sockets = 0;
     bool ethereal = false;
     int wordId = -1;                 // as stored; the runes say which word it is
-    std::vector<std::string> runes;  // the rune codes in its sockets, in order
+    std::vector<std::string> runes;      // the rune codes in its sockets, in order
+    std::vector<std::string> runeNames;  // the same as the game names them ("Tal")
     std::vector<ItemStat> stats;     // its rune word property list
 };
 
-// A normal or superior weapon or armour without sockets.
+// A normal or superior weapon or armour without sockets, stored (in the
+// inventory, the stash, the cube or a shared tab).
 struct UnsocketedBase {
     std::string place;
     std::string code;
