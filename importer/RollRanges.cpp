@@ -33,15 +33,22 @@ WordProperty PropertyOf(const PropertyUse& use, int level, const GameData& data,
     for (const StatLine& line : DescribeStats(sheet, level, data, strings, report))
         text += (text.empty() ? "" : ", ") + line.text;
     property.text = FieldText(text.empty() ? use.code : text);
+    if (property.text.empty())
+        property.text = "?";
     for (const StatTotal& total : sheet.Totals()) {
-        if (!total.stat || total.stat->perLevel || total.min == total.max || total.stat->id < 0)
+        // Only stats a save can hold: a 9-bit id below the list's end, a
+        // parameter of at most 16 bits.
+        const bool saved = total.stat && total.stat->id >= 0 && total.stat->id < 511 && total.param >= 0 &&
+                           total.param <= 65535;
+        if (!saved || total.stat->perLevel || total.min == total.max)
             continue;
+        const long long low = std::min(total.min, total.max), high = std::max(total.min, total.max);
         if (!property.rolled) {
             property.rolled = true;
-            property.min = total.min;
-            property.max = total.max;
+            property.min = low;
+            property.max = high;
         }
-        if (total.min == property.min && total.max == property.max && property.stats.size() < ROLLS_MAX_STATS)
+        if (low == property.min && high == property.max && property.stats.size() < ROLLS_MAX_STATS)
             property.stats.push_back({total.stat->id, total.param});
     }
     return property;
@@ -113,7 +120,8 @@ std::string BaseRecords(const GameData& data, const std::vector<SocketRecipe>& r
 {
     std::string text;
     for (const BaseItemData& base : data.bases) {
-        if (!base.spawns || MostSockets(base, data) < 1)
+        if (!base.spawns || MostSockets(base, data) < 1 || base.code.empty() || base.code.size() > 4 ||
+            base.code.find_first_of(" \t\r\n") != std::string::npos)
             continue;
         BaseSockets sockets;
         sockets.code = base.code;

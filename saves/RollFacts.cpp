@@ -1,7 +1,6 @@
 #include "saves/RollFacts.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "catalogue/TextLines.h"
 
@@ -53,10 +52,11 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
+// An item code: 1 to 4 characters ("r07"; a mod may name its runes
+// otherwise).
 bool IsRuneCode(const std::string& code)
 {
-    return code.size() == 3 && code[0] == 'r' && std::isdigit(static_cast<unsigned char>(code[1])) &&
-           std::isdigit(static_cast<unsigned char>(code[2]));
+    return !code.empty() && code.size() <= 4;
 }
 
 bool ParseWord(const std::vector<std::string>& fields, WordFact* word, std::string* problem)
@@ -78,7 +78,8 @@ bool ParseWord(const std::vector<std::string>& fields, WordFact* word, std::stri
         return place == "weapon" || place == "armor";
     });
     if (!IsText(word->name) || !runesSound || !placesSound || places.size() > 2) {
-        *problem = "word '" + fields[1] + "': a name, 1 to 6 rune codes (r01) and weapon, armor or both are expected";
+        *problem = "word '" + fields[1] +
+                   "': a name, 1 to 6 rune codes (r01) one blank apart and weapon, armor or both are expected";
         return false;
     }
     return true;

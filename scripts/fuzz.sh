@@ -18,6 +18,7 @@ mkdir -p "$build/corpus/catalogue" "$build/corpus/planner" "$build/corpus/import
 # The save reader's seeds: every real save of the fixtures, and a facts file.
 cp tests/fixtures/saves/*/*.d2s tests/fixtures/saves/*/*.d2i "$build/corpus/saves/"
 { echo "#F"; head -c 20000 data/d2saves.tsv; } >"$build/corpus/saves/facts"
+{ echo "#R"; head -c 20000 data/d2rolls.tsv; } >"$build/corpus/saves/rolls"
 cp data/d2bases.tsv "$build/corpus/bases/"
 head -c 4000 data/d2bases.tsv >"$build/corpus/bases/short"
 cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"

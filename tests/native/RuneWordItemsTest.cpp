@@ -343,7 +343,8 @@ TEST(RollsFile, BadLinesAreRefusedWithTheirNumber)
     } cases[] = {
         {"roll\t1\t2\t9\tx", "a property before the first word"},
         {"word\tX\tr01 r02", "fields instead of 4"},
-        {"word\tX\tr01 zz\tweapon", "rune codes"},
+        {"word\tX\tr01  r02\tweapon", "rune codes"},
+        {"word\tX\tr01 r02 r03 r04 r05 r06 r07\tweapon", "rune codes"},
         {"word\tX\tr01\tboots", "weapon, armor or both"},
         {"word\t\tr01\tweapon", "a name"},
         {"bogus\tx", "unknown record 'bogus'"},
