@@ -96,6 +96,14 @@ std::vector<OwnedWordItem> RuneWordItemsOf(const std::vector<SaveFileHoard>& fil
     return items;
 }
 
+// Larzuk's quest gives a normal item the most sockets its item level
+// allows, and treats a superior one alike; magic items get 1 or 2 and
+// rare, set and unique ones 1, which no rune word takes (public guides:
+// d2runewizard.com/articles/mechanics/how-to-socket-an-item;
+// eathealthy365.com/larzuk-socket-quest-your-definitive-armor-guide names
+// "normal (white) or superior" items). The cube's socket recipes refuse
+// superior and low-quality items (the first guide), as their "nor" input in
+// cubemain.txt says; the rolls file has a recipe only for the kinds it takes.
 std::vector<LarzukCandidate> LarzukCandidatesOf(const std::vector<SaveFileHoard>& files, const RollFacts& rolls,
                                                 const std::vector<BaseRecord>& bases)
 {
