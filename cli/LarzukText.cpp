@@ -18,25 +18,6 @@ std::string HowText(const LarzukMark& mark)
 
 }  // namespace
 
-LarzukByWord LarzukMarksByWord(const std::vector<LarzukCandidate>& candidates)
-{
-    LarzukByWord byWord;
-    for (const LarzukCandidate& candidate : candidates) {
-        std::map<std::string, LarzukMark> marks;
-        for (const std::string& word : candidate.larzukWords) {
-            marks[word].candidate = &candidate;
-            marks[word].byLarzuk = true;
-        }
-        for (const std::string& word : candidate.cubeWords) {
-            marks[word].candidate = &candidate;
-            marks[word].byCube = true;
-        }
-        for (const auto& [word, mark] : marks)
-            byWord[word].push_back(mark);
-    }
-    return byWord;
-}
-
 std::string LarzukText(const std::vector<LarzukMark>& marks)
 {
     std::string text;

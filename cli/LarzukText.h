@@ -2,26 +2,12 @@
 // plan --saves: the player's unsocketed bases that Larzuk's quest or the
 // cube's socket recipe could make into a base for each word, and their texts.
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "saves/RuneWordItems.h"
-
-// A candidate for one word: by Larzuk (exactly the word's sockets) or, for
-// a normal item, by the cube's recipe (which rolls 1 up to Larzuk's count).
-struct LarzukMark {
-    const LarzukCandidate* candidate = nullptr;
-    bool byLarzuk = false;
-    bool byCube = false;
-};
-
-using LarzukByWord = std::map<std::string, std::vector<LarzukMark>>;
-
-// The marks of each word (by its UTF-8 name), in the candidates' order.
-LarzukByWord LarzukMarksByWord(const std::vector<LarzukCandidate>& candidates);
 
 // "Monarch (shared tab 3 of Stash.d2i, after Larzuk: 4 sockets)", for the
 // table, each mark after the others.

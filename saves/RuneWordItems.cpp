@@ -133,3 +133,22 @@ std::vector<LarzukCandidate> LarzukCandidatesOf(const std::vector<SaveFileHoard>
     }
     return candidates;
 }
+
+LarzukByWord LarzukMarksByWord(const std::vector<LarzukCandidate>& candidates)
+{
+    LarzukByWord byWord;
+    for (const LarzukCandidate& candidate : candidates) {
+        std::map<std::string, LarzukMark> marks;
+        for (const std::string& word : candidate.larzukWords) {
+            marks[word].candidate = &candidate;
+            marks[word].byLarzuk = true;
+        }
+        for (const std::string& word : candidate.cubeWords) {
+            marks[word].candidate = &candidate;
+            marks[word].byCube = true;
+        }
+        for (const auto& [word, mark] : marks)
+            byWord[word].push_back(mark);
+    }
+    return byWord;
+}

@@ -5,6 +5,7 @@
 // file and the bases file.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,3 +70,18 @@ struct LarzukCandidate {
 // items only. The words come from the bases file's records of each code.
 std::vector<LarzukCandidate> LarzukCandidatesOf(const std::vector<SaveFileHoard>& files, const RollFacts& rolls,
                                                 const std::vector<BaseRecord>& bases);
+
+// A candidate for one word: by Larzuk (exactly the word's sockets) or, for
+// a normal item, by the cube's recipe (which rolls 1 up to Larzuk's count).
+struct LarzukMark {
+    const LarzukCandidate* candidate = nullptr;
+    bool byLarzuk = false;
+    bool byCube = false;
+};
+
+using LarzukByWord = std::map<std::string, std::vector<LarzukMark>>;
+
+// The marks of each word (by its UTF-8 name), in the candidates' order:
+// what a list of bases for a word shows after the bases already owned.
+LarzukByWord LarzukMarksByWord(const std::vector<LarzukCandidate>& candidates);
+

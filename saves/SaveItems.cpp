@@ -151,7 +151,7 @@ void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
     if (item.Has(ITEM_SOCKETED))
         item.sockets = static_cast<int>(bits.Read(4));
     const uint32_t setLists = item.quality == QUALITY_SET ? bits.Read(5) : 0;
-    ReadPropertyList(bits, facts, &item.magicStats);
+    ReadPropertyList(bits, facts);
     for (int list = 0; list < 5; ++list) {
         if (setLists & (1u << list))
             ReadPropertyList(bits, facts);

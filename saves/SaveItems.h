@@ -53,8 +53,7 @@ struct SaveItem {
     int stack = -1;                  // 3.x stack value; -1 when the item has none
     int itemLevel = 0;               // 0 for simple items and ears
     int runeWordId = -1;             // the rune word's id (flag 26), else -1
-    std::vector<ItemStat> magicStats;     // the magic property list
-    std::vector<ItemStat> runeWordStats;  // the rune word's own list (flag 26)
+    std::vector<ItemStat> runeWordStats;  // the rune word's own property list (flag 26)
     std::vector<SaveItem> children;  // the items in its sockets
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }

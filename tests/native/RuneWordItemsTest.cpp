@@ -330,6 +330,16 @@ TEST(LarzukCandidates, RealStashOffersOnlyUnsocketedPlainItems)
         }
     }
     EXPECT_EQ(monarchPlaces, (std::vector<std::string>{"shared tab 1", "shared tab 4", "shared tab 5"}));
+    // By word, as a bases list shows them: the three Monarchs by Larzuk and
+    // by the cube (they are normal), in the stash's order.
+    const LarzukByWord byWord = LarzukMarksByWord(candidates);
+    ASSERT_EQ(byWord.count("Spirit"), 1u);
+    const std::vector<LarzukMark>& spirit = byWord.at("Spirit");
+    ASSERT_EQ(spirit.size(), 3u);
+    for (const LarzukMark& mark : spirit) {
+        EXPECT_EQ(mark.candidate->item.code, "uit");
+        EXPECT_TRUE(mark.byLarzuk && mark.byCube);
+    }
     for (const UnsocketedBase& item : stash.wordItems.unsocketed)
         EXPECT_GE(item.itemLevel, 1) << item.name;
 }
