@@ -51,6 +51,7 @@ struct PlanOptions {
     bool saves = false;  // --saves given, with or without paths
     std::vector<std::string> savePaths;
     std::string factsFile;
+    std::string rollsFile;
 };
 
 struct BasesOptions {
@@ -65,6 +66,13 @@ struct HoardOptions {
     std::string factsFile;
 };
 
+struct WordsOptions {
+    std::vector<std::string> paths;
+    std::string format;
+    std::string factsFile;
+    std::string rollsFile;
+};
+
 struct FactsOptions {
     std::vector<std::string> sources;
     std::vector<std::string> stringFiles;
@@ -75,6 +83,7 @@ struct ImportOptions {
     std::vector<std::string> stringFiles;
     std::string basesFile;
     std::string cubeFile;
+    std::string rollsFile;
 };
 
 CLI::App* AddListCommand(CLI::App& app, ListOptions& options);
@@ -84,6 +93,7 @@ CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options);
 CLI::App* AddBasesCommand(CLI::App& app, BasesOptions& options);
 CLI::App* AddHoardCommand(CLI::App& app, HoardOptions& options);
 CLI::App* AddFactsCommand(CLI::App& app, FactsOptions& options);
+CLI::App* AddWordsCommand(CLI::App& app, WordsOptions& options);
 
 int RunListCommand(const ListOptions& options);
 int RunSearchCommand(const SearchOptions& options);
@@ -92,6 +102,7 @@ int RunImportCommand(const ImportOptions& options);
 int RunBasesCommand(const BasesOptions& options);
 int RunHoardCommand(const HoardOptions& options);
 int RunFactsCommand(const FactsOptions& options);
+int RunWordsCommand(const WordsOptions& options);
 
 // --file and --format, which every command that reads the catalogue takes.
 void AddCommonOptions(CLI::App& command, std::string& file, std::string& format);

@@ -20,6 +20,9 @@ CLI::App* AddImportCommand(CLI::App& app, ImportOptions& options)
     command->add_option("--cube", options.cubeFile,
                         "also write the cube's upgrades (cubemain.txt) and where each word can be made to this file "
                         "(d2cube.tsv)");
+    command->add_option("--rolls", options.rollsFile,
+                        "also write each word's rolled ranges and each base's sockets from Larzuk to this file "
+                        "(d2rolls.tsv)");
     return command;
 }
 
@@ -44,6 +47,10 @@ int RunImportCommand(const ImportOptions& options)
             std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", path->c_str(), problem.c_str());
             return EXIT_NO_CATALOGUE;
         }
+    }
+    if (!options.rollsFile.empty() && !WriteFileReplacing(PathFromUtf8(options.rollsFile), files.rolls, &problem)) {
+        std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.rollsFile.c_str(), problem.c_str());
+        return EXIT_NO_CATALOGUE;
     }
     // The catalogue's own bytes (Windows-1252, as the dialog reads it) for a
     // file or a pipe; a terminal shows it in UTF-8 like every other output.

@@ -11,6 +11,8 @@
 #include "cli/Output.h"
 #include "cli/HoardText.h"
 #include "cli/CommandSaves.h"
+#include "cli/LarzukText.h"
+#include "cli/RollsFile.h"
 #include "cli/StandardOutput.h"
 #include "planner/PlanTable.h"
 #include "planner/Planner.h"
@@ -206,15 +208,26 @@ bool WordsOfBase(const PlanOptions& options, std::set<std::string>* words, int* 
     return true;
 }
 
+// "A, B" of two lists' texts, either of them empty.
+std::string BothTexts(const std::string& first, const std::string& second, const char* separator)
+{
+    return first.empty() || second.empty() ? first + second : first + separator + second;
+}
+
 // With `owned` (plan --saves), each row also names the player's own bases
-// that can carry the word.
+// that can carry the word, then those Larzuk or the cube could make (`larzuk`).
 void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const CubeRules& rules,
-               const std::string& format, const BasesByWord* owned)
+               const std::string& format, const BasesByWord* owned, const LarzukByWord* larzuk)
 {
     static const std::vector<OwnedBaseAt> none;
     auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
         const auto found = owned ? owned->find(Utf8FromWindows1252(entry.name)) : BasesByWord::const_iterator();
         return owned && found != owned->end() ? found->second : none;
+    };
+    static const std::vector<LarzukMark> noMarks;
+    auto larzukOf = [&](const RuneWordEntry& entry) -> const std::vector<LarzukMark>& {
+        const auto found = larzuk ? larzuk->find(Utf8FromWindows1252(entry.name)) : LarzukByWord::const_iterator();
+        return larzuk && found != larzuk->end() ? found->second : noMarks;
     };
     switch (ResolveOutputFormat(format)) {
     case OutputFormat::Tsv:
@@ -225,7 +238,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
                                                Joined(MissingTokens(row), " "), UpgradesField(row, rules),
                                                GemsField(row, rules), GemsShortField(row, rules)};
             if (owned)
-                fields.push_back(OwnedField(ownedOf(entry)));
+                fields.push_back(BothTexts(OwnedField(ownedOf(entry)), LarzukField(larzukOf(entry)), ";"));
             WriteOut(TsvLine(fields));
         }
         break;
@@ -237,7 +250,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
                              PlanStatusKey(row.status), Joined(MissingTokens(row), " "),
                              SpelledOutPlan(row, rules)});
             if (owned)
-                cells.back().push_back(OwnedText(ownedOf(entry)));
+                cells.back().push_back(BothTexts(OwnedText(ownedOf(entry)), LarzukText(larzukOf(entry)), ", "));
         }
         std::vector<std::string> header = {"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"};
         if (owned)
@@ -259,6 +272,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
                                  {"file", item.file}, {"place", item.place}});
             }
             json.back()["yourBases"] = bases;
+            json.back()["larzukBases"] = LarzukJson(larzukOf(entry));
         }
         PrintJson(json);
         break;
@@ -326,6 +340,9 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
         ->allow_extra_args();
     command->add_option("--facts-file", options.factsFile,
                         "save facts for --saves (default: d2saves.tsv here, else beside the program)");
+    command->add_option("--rolls-file", options.rollsFile,
+                        "the sockets Larzuk gives each base, for --saves (default: d2rolls.tsv here, else beside the "
+                        "program)");
     return command;
 }
 
@@ -377,6 +394,8 @@ int RunPlanCommand(const PlanOptions& options)
         return EXIT_NO_CATALOGUE;
     std::vector<SaveFileHoard> files;
     BasesByWord owned;
+    std::vector<LarzukCandidate> candidates;
+    LarzukByWord larzuk;
     bool someUnread = false;
     if (options.saves) {
         int status = EXIT_OK;
@@ -394,6 +413,11 @@ int RunPlanCommand(const PlanOptions& options)
         have.gemsKnown = true;
         std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(gems, GemNamesOf(files)).c_str());
         owned = OwnedBasesByWord(files, bases);
+        RollFacts rolls;
+        if (!LoadCommandRolls(options.rollsFile, &rolls))
+            return EXIT_NO_CATALOGUE;
+        candidates = LarzukCandidatesOf(files, rolls, bases.records);
+        larzuk = LarzukMarksByWord(candidates);
     }
     if (options.cube && !have.gemsKnown)
         std::fprintf(stderr, "tolvane-cli: gems not counted: each cube step takes its gem as owned (name your gems "
@@ -412,6 +436,7 @@ int RunPlanCommand(const PlanOptions& options)
     }
     if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
         rows.resize(static_cast<size_t>(options.limit));
-    PrintPlan(*catalogue, rows, rules, options.query.format, options.saves ? &owned : nullptr);
+    PrintPlan(*catalogue, rows, rules, options.query.format, options.saves ? &owned : nullptr,
+              options.saves ? &larzuk : nullptr);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

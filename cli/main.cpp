@@ -64,6 +64,7 @@ struct AllOptions {
     BasesOptions bases;
     HoardOptions hoard;
     FactsOptions facts;
+    WordsOptions words;
 };
 
 std::vector<Command> AddCommands(CLI::App& app, AllOptions& options)
@@ -76,6 +77,7 @@ std::vector<Command> AddCommands(CLI::App& app, AllOptions& options)
         {AddBasesCommand(app, options.bases), [&options] { return RunBasesCommand(options.bases); }},
         {AddHoardCommand(app, options.hoard), [&options] { return RunHoardCommand(options.hoard); }},
         {AddFactsCommand(app, options.facts), [&options] { return RunFactsCommand(options.facts); }},
+        {AddWordsCommand(app, options.words), [&options] { return RunWordsCommand(options.words); }},
     };
 }
 

@@ -33,6 +33,9 @@ set(TOLVANE_SAVES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../saves/SaveHoard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/RollFacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/SavedWordItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../saves/RuneWordItems.cpp
 )
 set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/ImportReport.cpp
@@ -54,6 +57,7 @@ set(TOLVANE_IMPORTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../importer/FolderImport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/SaveFactsWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../importer/CubeImport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../importer/RollRanges.cpp
 )
 set(TOLVANE_LINKLOGIC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../linklogic/OpenLink.cpp

@@ -19,12 +19,13 @@ using WordNotes = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* NOTES_FILE_NAME = "tolvane-notes.txt";
 
-// What an import writes: the catalogue and the bases file, each with CR LF
-// lines, the words made only on the ladder or only outside it, in catalogue
-// order, and (when asked for) the cube file.
+// What an import writes: the catalogue, the bases file and the rolls file,
+// each with CR LF lines, the words made only on the ladder or only outside
+// it, in catalogue order, and (when asked for) the cube file.
 struct ImportedFiles {
     std::string catalogue;
     std::string bases;
+    std::string rolls;
     std::vector<CubeWordRealm> realms;
     std::string cube;
 };

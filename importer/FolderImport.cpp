@@ -7,6 +7,7 @@
 #include "catalogue/FileOpen.h"
 #include "importer/CatalogueImporter.h"
 #include "importer/CubeImport.h"
+#include "importer/RollRanges.h"
 
 bool LoadFolderStrings(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& stringFiles,
                        StringTable* strings, ImportReport& report)
@@ -60,15 +61,19 @@ bool ImportCatalogue(const std::filesystem::path& folder, const std::vector<std:
             sound = false;
         }
     }
+    // The cube's table: for the cube file when asked for, and for the
+    // socket recipes of the rolls file wherever the folder has it.
     GameTable cubemain, misc;
-    if (withCube) {
+    const bool hasCube = withCube || !FindFileIgnoringCase(folder, "cubemain.txt").empty();
+    if (hasCube)
         sound = cubemain.Load(folder, "cubemain", report) && sound;
+    if (withCube)
         sound = misc.Load(folder, "misc", report) && sound;
-    }
     if (!sound || report.HasErrors())
         return false;
     if (!WriteCatalogue(data, strings, notes, Utf8FromPath(folder), files, report))
         return false;
+    files->rolls = RollsFileText(data, strings, hasCube ? &cubemain : nullptr, Utf8FromPath(folder), report);
     if (!withCube)
         return true;
     // The same header from the same folder on every system.

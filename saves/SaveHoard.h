@@ -10,6 +10,7 @@
 
 #include "catalogue/BasesFormat.h"
 #include "catalogue/RuneTables.h"
+#include "saves/SavedWordItems.h"
 
 // A normal or superior weapon or armour with sockets and nothing in them.
 struct OwnedBase {
@@ -41,6 +42,7 @@ struct SaveFileHoard {
     std::string characterName;  // characters only
     int version = 0;
     std::vector<SavePlace> places;  // in file order; places with nothing are kept
+    SavedWordItems wordItems;       // rune word items and unsocketed bases, every place
     // Empty when the whole file was read to its end; else the one fault that
     // stopped it, naming the place, the item and the byte. Nothing of such a
     // file counts.

@@ -54,7 +54,7 @@ const StatFact& SavedStat(BitReader& bits, const FactsSet& facts, int id)
     return facts.stats[static_cast<size_t>(id)];
 }
 
-void ReadPropertyList(BitReader& bits, const FactsSet& facts)
+void ReadPropertyList(BitReader& bits, const FactsSet& facts, std::vector<ItemStat>* stats = nullptr)
 {
     for (;;) {
         const int id = static_cast<int>(bits.Read(9));
@@ -62,8 +62,10 @@ void ReadPropertyList(BitReader& bits, const FactsSet& facts)
             return;
         for (int k = 0; k <= TrailingStats(id); ++k) {
             const StatFact& stat = SavedStat(bits, facts, id + k);
-            bits.Read(stat.saveParamBits);
-            bits.Read(stat.saveBits);
+            const uint32_t param = bits.Read(stat.saveParamBits);
+            const uint32_t value = bits.Read(stat.saveBits);
+            if (stats)
+                stats->push_back({id + k, static_cast<int>(param), static_cast<int64_t>(value) - stat.saveAdd});
         }
     }
 }
@@ -116,7 +118,7 @@ void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
 {
     const FactsSet& facts = *layout.facts;
     bits.Read(32);  // unique id
-    bits.Read(7);   // item level
+    item.itemLevel = static_cast<int>(bits.Read(7));
     item.quality = static_cast<int>(bits.Read(4));
     if (item.quality < 1 || item.quality > 8)
         bits.Fail("a quality of " + std::to_string(item.quality));
@@ -126,7 +128,7 @@ void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
         bits.Read(11);  // class affix
     ReadQualityData(bits, item.quality);
     if (item.Has(ITEM_RUNEWORD)) {
-        bits.Read(12);
+        item.runeWordId = static_cast<int>(bits.Read(12));
         bits.Read(4);
     }
     if (item.Has(ITEM_PERSONALIZED))
@@ -155,7 +157,7 @@ void ReadExtendedBody(BitReader& bits, const ItemLayout& layout, SaveItem& item)
             ReadPropertyList(bits, facts);
     }
     if (item.Has(ITEM_RUNEWORD))
-        ReadPropertyList(bits, facts);
+        ReadPropertyList(bits, facts, &item.runeWordStats);
 }
 
 }  // namespace

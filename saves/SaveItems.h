@@ -24,6 +24,7 @@ constexpr uint32_t ITEM_3X_EXTRA = 1u << 28;
 
 // Where an item lies (location) and, when stored, in which panel.
 constexpr int LOCATION_STORED = 0;
+constexpr int LOCATION_EQUIPPED = 1;
 constexpr int LOCATION_SOCKET = 6;
 constexpr int PANEL_INVENTORY = 1;
 constexpr int PANEL_CUBE = 4;
@@ -32,6 +33,14 @@ constexpr int PANEL_STASH = 5;
 constexpr int QUALITY_NORMAL = 2;
 constexpr int QUALITY_SUPERIOR = 3;
 constexpr int QUALITY_SET = 5;
+
+// One entry of a property list: a stat, its parameter and its real value
+// (the stored one less the stat's save add).
+struct ItemStat {
+    int id = 0;
+    int param = 0;
+    int64_t value = 0;
+};
 
 struct SaveItem {
     uint32_t flags = 0;
@@ -43,6 +52,9 @@ struct SaveItem {
     int sockets = 0;                 // total sockets, filled or not
     int filled = 0;                  // items in them
     int stack = -1;                  // 3.x stack value; -1 when the item has none
+    int itemLevel = 0;               // 0 for simple items and ears
+    int runeWordId = -1;             // the rune word's id (flag 26), else -1
+    std::vector<ItemStat> runeWordStats;  // the rune word's own property list (flag 26)
     std::vector<SaveItem> children;  // the items in its sockets
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }

@@ -6,6 +6,7 @@
 #include "catalogue/LetterCase.h"
 #include "saves/BitReader.h"
 #include "saves/SaveItems.h"
+#include "saves/SavedWordItems.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ void CountItem(const SaveItem& item, bool stacks, SavePlace& place)
     }
 }
 
+// The place of a character's top-level item, for its rune word items.
+std::string PlaceOfItem(const SaveItem& item)
+{
+    if (item.location == LOCATION_STORED)
+        return item.panel == PANEL_INVENTORY ? "inventory" : item.panel == PANEL_CUBE ? "cube" : "stash";
+    return item.location == LOCATION_EQUIPPED ? "equipped" : "cursor";
+}
+
 // Runs `read`, naming `place` in any fault it meets.
 template <typename Read>
 void InPlace(const std::string& place, Read read)
@@ -135,6 +144,7 @@ void ReadPlayerItems(BitReader& bits, const ItemLayout& layout, SaveFileHoard& h
     stash.name = "stash";
     cube.name = "cube";
     for (const SaveItem& item : items) {
+        NoteWordItem(item, PlaceOfItem(item), hoard.wordItems);
         if (item.location != LOCATION_STORED)
             continue;  // equipped, in the belt or on the cursor
         switch (item.panel) {
@@ -208,14 +218,17 @@ void ReadCharacter(const std::string& bytes, const SaveFacts& facts, SaveFileHoa
         const uint32_t corpses = bits.Read(16);
         for (uint32_t i = 0; i < corpses; ++i) {
             bits.ReadBytes(12);
-            ReadItemList(bits, layout);
+            for (const SaveItem& item : ReadItemList(bits, layout))
+                NoteWordItem(item, "corpse", hoard.wordItems);
         }
     });
     if (header.expansion) {
         InPlace("the mercenary", [&] {
             ExpectMarker(bits, "jf", "mercenary section");
-            if (header.mercenary)
-                ReadItemList(bits, layout);
+            if (header.mercenary) {
+                for (const SaveItem& item : ReadItemList(bits, layout))
+                    NoteWordItem(item, "mercenary", hoard.wordItems);
+            }
         });
         InPlace("the Iron Golem", [&] {
             ExpectMarker(bits, "kf", "Iron Golem section");
@@ -281,8 +294,10 @@ void ReadStashTab(const std::string& bytes, size_t start, int number, const Save
         throw SaveError{"the items end " + std::to_string(start + size - bits.BytePosition()) +
                             " bytes before the tab's end",
                         bits.BitPosition()};
-    for (const SaveItem& item : items)
+    for (const SaveItem& item : items) {
         CountItem(item, type == STASH_TAB_CURRENCY, place);
+        NoteWordItem(item, place.name, hoard.wordItems);
+    }
     hoard.places.push_back(place);
 }
 
@@ -336,6 +351,7 @@ SaveFileHoard ReadSaveFile(const std::string& file, const std::string& bytes, co
             ReadCharacter(bytes, facts, hoard);
     } catch (const SaveError& error) {
         hoard.places.clear();
+        hoard.wordItems = {};
         hoard.problem = error.what + " (" + OffsetText(error.bitOffset) + ")";
     }
     NameGems(facts, hoard);

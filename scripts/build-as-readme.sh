@@ -16,6 +16,6 @@ for command in "${commands[@]}"; do
     echo "+ $command"
     eval "$command" >/dev/null
 done
-for file in Tolvane.exe TolvanePlanner.exe tolvane-cli.exe d2items.dat d2bases.tsv d2saves.tsv d2cube.tsv; do
+for file in Tolvane.exe TolvanePlanner.exe tolvane-cli.exe d2items.dat d2bases.tsv d2saves.tsv d2cube.tsv d2rolls.tsv; do
     [ -f "$tree/$file" ] || { echo "README.md's Windows build made no $file"; exit 1; }
 done

@@ -1,6 +1,6 @@
 #!/bin/bash
 # check-release-zip.sh BUILD_DIR OBJDUMP: the release zip made twice from the
-# same build holds the same bytes, with its nine files in their order, one
+# same build holds the same bytes, with its ten files in their order, one
 # fixed date, the players' README in CR LF naming the build's version, and
 # programs that carry no link time.
 set -euo pipefail
@@ -20,10 +20,11 @@ with zipfile.ZipFile(zip_path) as archive:
     infos = archive.infolist()
     names = [info.filename for info in infos]
     assert names == ["Tolvane.exe", "TolvanePlanner.exe", "tolvane-cli.exe", "d2items.dat", "d2bases.tsv",
-                     "d2saves.tsv", "d2cube.tsv", "README.txt", "LICENSE.txt"], names
+                     "d2saves.tsv", "d2cube.tsv", "d2rolls.tsv", "README.txt", "LICENSE.txt"], names
     assert archive.read("d2bases.tsv") == open("data/d2bases.tsv", "rb").read()
     assert archive.read("d2saves.tsv") == open("data/d2saves.tsv", "rb").read()
     assert archive.read("d2cube.tsv") == open("data/d2cube.tsv", "rb").read()
+    assert archive.read("d2rolls.tsv") == open("data/d2rolls.tsv", "rb").read()
     assert all(info.date_time == (2026, 1, 1, 0, 0, 0) for info in infos), [info.date_time for info in infos]
     readme = archive.read("README.txt")
     assert b"\n" not in readme.replace(b"\r\n", b""), "README.txt has a bare LF"

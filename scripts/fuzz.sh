@@ -22,6 +22,7 @@ cat tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i \
     tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2.d2i \
     tests/fixtures/saves/examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i >"$build/corpus/saves/nine-tabs.d2i"
 { echo "#F"; head -c 20000 data/d2saves.tsv; } >"$build/corpus/saves/facts"
+{ echo "#R"; head -c 20000 data/d2rolls.tsv; } >"$build/corpus/saves/rolls"
 cp data/d2bases.tsv "$build/corpus/bases/"
 cp data/d2cube.tsv "$build/corpus/cube/"
 head -c 1500 data/d2cube.tsv >"$build/corpus/cube/short"

@@ -16,5 +16,6 @@ python3 scripts/make_release_zip.py "$zip" \
     "tolvane-cli.exe=$build/tolvane-cli.exe" \
     "d2items.dat=data/d2items.dat" "d2bases.tsv=data/d2bases.tsv" "d2saves.tsv=data/d2saves.tsv" \
     "d2cube.tsv=data/d2cube.tsv" \
+    "d2rolls.tsv=data/d2rolls.tsv" \
     "README.txt=$readme" "LICENSE.txt=LICENSE"
 echo "$zip"

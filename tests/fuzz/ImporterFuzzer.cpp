@@ -15,6 +15,8 @@
 #include "catalogue/BasesFormat.h"
 #include "catalogue/CatalogueReader.h"
 #include "importer/CatalogueImporter.h"
+#include "importer/RollRanges.h"
+#include "saves/RollFacts.h"
 #include "FuzzRequire.h"
 
 namespace {
@@ -67,6 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!bases.problems.empty())
         std::fprintf(stderr, "bases file: %s\n", bases.problems[0].c_str());
     Require(bases.problems.empty(), "a bases file that does not read back");
+
+    // So does the rolls file.
+    const RollFacts rolls = ParseRollFacts(RollsFileText(game, strings, nullptr, "fuzz", report));
+    if (!rolls.problems.empty() && !game.words.empty())
+        std::fprintf(stderr, "rolls file: %s\n", rolls.problems[0].c_str());
+    Require(rolls.problems.empty() || rolls.words.empty(), "a rolls file that does not read back");
 
     // Every line ends with CR LF, fits the reader's buffer and reads without
     // a message; there are at most 100 rune words.

@@ -2,8 +2,11 @@
 // shipped save facts. Aborts when a file that reads counts nothing in no
 // place, when a file that does not read keeps any count, when a count is
 // below zero, when a gem is kept with no count, no name or a code the facts
-// do not call a gem, or when the totals disagree with the places. Inputs starting with "#F" are a facts file instead: every
-// record the parser keeps must come back the same through the writer.
+// do not call a gem, or when the totals disagree with the places. Inputs
+// starting with "#F" are a facts file instead: every record the parser keeps
+// must come back the same through the writer; "#R", a rolls file, the same.
+// A file that reads has its rune word items and its unsocketed bases judged
+// with the shipped rolls and bases files.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,7 @@
 
 #include "catalogue/FileOpen.h"
 #include "saves/SaveHoard.h"
+#include "saves/RuneWordItems.h"
 #include "saves/SaveReader.h"
 #include "FuzzRequire.h"
 
@@ -27,6 +31,48 @@ const SaveFacts& ShippedFacts()
         return parsed;
     }();
     return facts;
+}
+
+const RollFacts& ShippedRolls()
+{
+    static const RollFacts rolls = [] {
+        std::string bytes;
+        Require(ReadWholeFile(TOLVANE_SOURCE_DIR "/data/d2rolls.tsv", &bytes), "no shipped rolls file");
+        RollFacts parsed = ParseRollFacts(bytes);
+        Require(parsed.problems.empty(), "the shipped rolls file has problems");
+        return parsed;
+    }();
+    return rolls;
+}
+
+const std::vector<BaseRecord>& ShippedBases()
+{
+    static const BasesFile bases = [] {
+        std::string bytes;
+        Require(ReadWholeFile(TOLVANE_SOURCE_DIR "/data/d2bases.tsv", &bytes), "no shipped bases file");
+        return ParseBasesFile(bytes);
+    }();
+    return bases.records;
+}
+
+void FuzzRolls(const std::string& input)
+{
+    const RollFacts rolls = ParseRollFacts(input);
+    std::string written;
+    for (const WordFact& word : rolls.words) {
+        written += FormatWordFact(word) + "\n";
+        for (const WordProperty& property : word.properties) {
+            Require(!property.rolled || (property.min < property.max && !property.stats.empty()), "an empty roll");
+            written += FormatWordProperty(property) + "\n";
+        }
+    }
+    for (const auto& base : rolls.bases)
+        written += FormatBaseSockets(base.second) + "\n";
+    const RollFacts again = ParseRollFacts(written);
+    Require(again.words.size() == rolls.words.size(), "words lost on the way back");
+    Require(again.bases.size() == rolls.bases.size(), "bases lost on the way back");
+    for (size_t i = 0; i < rolls.words.size(); ++i)
+        Require(again.words[i].properties.size() == rolls.words[i].properties.size(), "properties lost on the way back");
 }
 
 void FuzzFacts(const std::string& input)
@@ -60,9 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzFacts(input);
         return 0;
     }
+    if (input.rfind("#R", 0) == 0) {
+        FuzzRolls(input);
+        return 0;
+    }
     const SaveFileHoard hoard = ReadSaveFile("fuzzed.d2s", input, ShippedFacts());
     if (!hoard.Read()) {
         Require(hoard.places.empty(), "an unread file keeps counts");
+        Require(hoard.wordItems.words.empty() && hoard.wordItems.unsocketed.empty(), "an unread file keeps items");
         Require(hoard.problem.find("byte ") != std::string::npos, "a problem that names no byte");
         return 0;
     }
@@ -85,5 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<SaveFileHoard> files = {hoard};
     Require(hoard.GemTotal() == gems && GemCountTotal(TotalGems(files)) == gems, "gem totals disagree");
     Require(hoard.gemNames.size() == TotalGems(files).size(), "a gem name without its gem");
+    for (const OwnedWordItem& item : RuneWordItemsOf({hoard}, ShippedRolls())) {
+        Require(item.Quality() >= 0.0 && item.Quality() <= 100.0, "a quality outside 0-100");
+        for (const WordRoll& roll : item.rolls)
+            Require(roll.min < roll.max, "a roll without a range");
+    }
+    for (const LarzukCandidate& candidate : LarzukCandidatesOf({hoard}, ShippedRolls(), ShippedBases())) {
+        Require(candidate.larzukSockets >= 1 && candidate.larzukSockets <= ROLLS_MAX_SOCKETS, "Larzuk's sockets");
+        Require(candidate.recipe.empty() || !candidate.item.superior, "the cube offered for a superior item");
+    }
     return 0;
 }

@@ -1,0 +1,120 @@
+// The companion's "words" and the Larzuk marks of "plan --saves", run on the
+// real saves: the JSON parsed back, the table's marks, the exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct WordsRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+WordsRun RunCompanion(const std::string& arguments)
+{
+    const std::string errPath = UniqueTempPath("tolvane_words_stderr") + ".txt";
+    WordsRun run;
+    FILE* pipe = popen((std::string(TOLVANE_CLI) + " " + arguments + " 2>" + errPath).c_str(), "r");
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath, std::ios::binary);
+    std::stringstream text;
+    text << err.rdbuf();
+    run.err = text.str();
+    std::remove(errPath.c_str());
+    return run;
+}
+
+const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
+
+}  // namespace
+
+TEST(CliWords, JsonReadsBackOneObjectPerItem)
+{
+    const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
+    const WordsRun run = RunCompanion("words " + shiniki + " --format json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json items = nlohmann::json::parse(run.out);
+    ASSERT_EQ(items.size(), 3u);
+    const nlohmann::json& spirit = items[0];
+    EXPECT_EQ(spirit["file"], shiniki);
+    EXPECT_EQ(spirit["place"], "equipped");
+    EXPECT_EQ(spirit["word"], "Spirit");
+    EXPECT_EQ(spirit["base"], "uit");
+    EXPECT_EQ(spirit["baseName"], "Monarch");
+    EXPECT_EQ(spirit["sockets"], 4);
+    EXPECT_EQ(spirit["ethereal"], false);
+    EXPECT_EQ(spirit["rolls"], nlohmann::json::parse(R"([
+        {"text": "+89-112 to Mana", "value": 91, "min": 89, "max": 112, "perfect": false},
+        {"text": "+25-35% Faster Cast Rate", "value": 29, "min": 25, "max": 35, "perfect": false},
+        {"text": "+3-8 Magic Absorb", "value": 8, "min": 3, "max": 8, "perfect": true}])"));
+    // (2/23 + 4/10 + 5/5) / 3 = 49.6%
+    EXPECT_EQ(spirit["quality"], 50);
+    EXPECT_EQ(items[1]["word"], "Cure");
+    EXPECT_EQ(items[1]["place"], "mercenary");
+    EXPECT_EQ(items[2]["word"], "Insight");
+    EXPECT_EQ(items[2]["ethereal"], false);
+}
+
+TEST(CliWords, TableMarksPerfectRollsAndQuality)
+{
+    const WordsRun run = RunCompanion("words " + SAVES + "examples-96-99/99-Assassin.d2s --format table");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Insight "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("100%"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Lvl 12-17 Meditation Aura         17     12-17    perfect\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("6 rune word items."), std::string::npos) << run.out;
+
+    const WordsRun tsv = RunCompanion("words " + SAVES + "rotw-105/shiniki.d2s --format tsv");
+    const std::string file = SAVES + "rotw-105/shiniki.d2s";
+    EXPECT_NE(tsv.out.find(file + "\tmercenary\tCure\txsk\tDeath Mask\t3\t0\t70\tPoison Resist +10-30%\t29\t10\t30\n"),
+              std::string::npos)
+        << tsv.out;
+}
+
+TEST(CliWords, ExitStatuses)
+{
+    const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
+    EXPECT_EQ(RunCompanion("words " + shiniki + " --rolls-file /nonexistent/d2rolls.tsv").status, 1);
+    EXPECT_EQ(RunCompanion("words " + shiniki + " --format xml").status, 2);
+    const TempFile damaged("\x55\xAA\x55\xAA garbage");
+    const WordsRun run = RunCompanion("words " + shiniki + " " + damaged.Path() + " --format tsv");
+    EXPECT_EQ(run.status, 5);
+    EXPECT_NE(run.err.find(damaged.Path()), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("Spirit"), std::string::npos);
+}
+
+// The unsocketed Monarchs of the 3.x stash, after the socketed one the
+// player owns.
+TEST(CliWords, PlanSavesMarksWhatLarzukCouldMake)
+{
+    const std::string stash = SAVES + "rotw-105/ModernSharedStashSoftCoreV2.d2i";
+    const WordsRun run = RunCompanion("plan --saves " + stash + " --text spirit --sockets 4 --format table");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i), Monarch (shared tab 1 of "
+                           "ModernSharedStashSoftCoreV2.d2i, after Larzuk: 4 sockets, or the cube: 1-4 sockets at "
+                           "random)"),
+              std::string::npos)
+        << run.out;
+    const nlohmann::json rows =
+        nlohmann::json::parse(RunCompanion("plan --saves " + stash + " --text spirit --sockets 4 --format json").out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]["larzukBases"].size(), 3u);
+    EXPECT_EQ(rows[0]["larzukBases"][0]["larzukSockets"], 4);
+}
