@@ -10,13 +10,8 @@
 #include "catalogue/DecimalText.h"
 #include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
+#include "plannerview/DataFiles.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <climits>
-#include <unistd.h>
-#endif
 
 std::string EscapeText(const char* text)
 {
@@ -46,61 +41,13 @@ int UsageError(const std::string& problem)
     return EXIT_USAGE;
 }
 
-namespace {
-
-std::filesystem::path ExecutableFolder()
-{
-#ifdef _WIN32
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return {};
-    return std::filesystem::path(std::wstring(path, length)).parent_path();
-#else
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    return std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path();
-#endif
-}
-
-bool CanOpen(const std::filesystem::path& path)
-{
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
-}
-
-}  // namespace
-
-
-std::filesystem::path DefaultDataPath(const char* fileName)
-{
-    if (CanOpen(fileName))
-        return fileName;
-    const std::filesystem::path folder = ExecutableFolder();
-    if (!folder.empty() && CanOpen(folder / fileName))
-        return folder / fileName;
-    return fileName;
-}
-
 bool LoadDataFile(const std::string& path, const char* fileName, const char* what,
                   const std::function<std::vector<std::string>(const std::string& bytes)>& parse)
 {
-    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(fileName) : PathFromUtf8(path);
-    const std::string shown = Utf8FromPath(chosen);
-    std::string bytes;
-    if (!ReadWholeFile(chosen, &bytes)) {
-        std::fprintf(stderr, "tolvane-cli: the %s %s cannot be opened\n", what, shown.c_str());
-        return false;
-    }
-    // A damaged file is not half read: its answers could be wrong.
-    const std::vector<std::string> problems = parse(bytes);
+    const std::filesystem::path chosen = path.empty() ? DataFilePath(fileName) : PathFromUtf8(path);
+    const std::vector<std::string> problems = LoadDataFile(chosen, what, parse);
     for (const std::string& problem : problems)
-        std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
+        std::fprintf(stderr, "tolvane-cli: %s\n", problem.c_str());
     return problems.empty();
 }
 
@@ -174,7 +121,7 @@ namespace {
 // The catalogue a command reads when no --file is given.
 std::filesystem::path DefaultCataloguePath()
 {
-    return DefaultDataPath(CATALOGUE_FILE_NAME);
+    return DataFilePath(CATALOGUE_FILE_NAME);
 }
 
 }  // namespace

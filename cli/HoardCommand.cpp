@@ -4,6 +4,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/HoardText.h"
+#include "plannerview/SaveReadSummary.h"
 #include "planner/HoardFile.h"
 #include "cli/Output.h"
 #include "cli/SaveFiles.h"
@@ -68,7 +69,7 @@ nlohmann::json JsonOfFile(const SaveFileHoard& file)
     return json;
 }
 
-void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& format)
+void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& format, const std::vector<std::string>& named)
 {
     const RuneHoard total = TotalRunes(files);
     if (format == "have") {
@@ -94,7 +95,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
         return;
     }
     WriteOut(FormatTable({"File", "Place", "Kind", "Item", "Count", "Name"}, rows));
-    WriteOut("\n" + ReadSummary(files) + "\n");
+    WriteOut("\n" + ReadSummary(files, named) + "\n");
     const std::string have = FormatRuneHoard(total);
     if (!have.empty())
         WriteOut("In all: " + have + "\n");
@@ -124,6 +125,6 @@ int RunHoardCommand(const HoardOptions& options)
     int status = EXIT_OK;
     if (!ReadCommandSaves(options.paths, options.factsFile, &files, &someUnread, &status))
         return status;
-    PrintHoard(files, options.format);
+    PrintHoard(files, options.format, options.paths);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

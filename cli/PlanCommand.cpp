@@ -13,6 +13,7 @@
 #include "cli/SaveFiles.h"
 #include "cli/StandardOutput.h"
 #include "planner/CubeRecipes.h"
+#include "planner/PlanTable.h"
 #include "planner/Planner.h"
 
 namespace {
@@ -64,20 +65,10 @@ std::string GemsField(const PlanRow& row)
     return Joined(items, ";");
 }
 
-// "2 x (2 Sur + Flawless Amethyst -> Ber)" per recipe, lowest rune first.
+// The cube's steps as the planner window shows them, lowest rune first.
 std::string SpelledOutPlan(const PlanRow& row)
 {
-    std::vector<std::string> items;
-    for (const PlanUpgrade& upgrade : row.upgrades) {
-        const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
-        std::string item = std::to_string(upgrade.times) + " x (" + std::to_string(recipe.count) + " " +
-                           RUNE_TABLE[upgrade.fromRune].caption;
-        if (recipe.gem)
-            item += std::string(" + ") + recipe.gem;
-        item += std::string(" -> ") + RUNE_TABLE[upgrade.fromRune + 1].caption + ")";
-        items.push_back(item);
-    }
-    return Joined(items, ", ");
+    return row.status == PlanStatus::Cube ? WantedText(row) : std::string();
 }
 
 nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/LetterCase.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 #include "planner/CubeRecipes.h"
 
 namespace {
@@ -14,29 +14,25 @@ std::string Caption(const std::string& token)
     return rune >= 0 ? RUNE_TABLE[rune].caption : token;
 }
 
-// Where a row's status stands: ready, cube (fewest uses first), then by
-// how many runes are missing.
-long long StatusRank(const PlanTableRow& row)
+template <typename T>
+int Order(const T& x, const T& y)
 {
-    switch (row.status) {
-    case PlanStatus::Ready: return 0;
-    case PlanStatus::Cube: return 1;
-    case PlanStatus::Missing: break;
-    }
-    return 1 + row.missing;
+    return x < y ? -1 : y < x ? 1 : 0;
 }
 
 int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
 {
-    auto order = [](long long x, long long y) { return x < y ? -1 : x > y ? 1 : 0; };
     switch (column) {
-    case PLAN_STATUS: return order(StatusRank(a), StatusRank(b));
-    case PLAN_LEVEL: return order(a.level, b.level);
-    case PLAN_SOCKETS: return order(a.sockets, b.sockets);
+    case PLAN_STATUS:
+        return Order(PlanStatusOrder(a.status, a.recipeUses, static_cast<size_t>(a.missing)),
+                     PlanStatusOrder(b.status, b.recipeUses, static_cast<size_t>(b.missing)));
+    case PLAN_LEVEL: return Order(a.level, b.level);
+    case PLAN_SOCKETS: return Order(a.sockets, b.sockets);
+    case PLAN_RUNES: return Order(a.runes, b.runes);
+    case PLAN_WANTED: return Order(a.wanted, b.wanted);
     default: break;
     }
-    const std::string x = LowerCase(a.cells[column]), y = LowerCase(b.cells[column]);
-    return x < y ? -1 : x > y ? 1 : 0;
+    return Order(LowerCase(a.cells[column]), LowerCase(b.cells[column]));
 }
 
 }  // namespace
@@ -51,19 +47,22 @@ std::string PlanStatusText(const PlanRow& row)
     return "Missing " + std::to_string(row.missing.size());
 }
 
+std::string CubeStepText(const PlanUpgrade& upgrade)
+{
+    const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
+    const std::string times = upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string();
+    std::string step = std::to_string(upgrade.times * recipe.count) + " " + RUNE_TABLE[upgrade.fromRune].caption;
+    if (recipe.gem)
+        step += " + " + times + recipe.gem;
+    return step + " -> " + times + RUNE_TABLE[upgrade.fromRune + 1].caption;
+}
+
 std::string WantedText(const PlanRow& row)
 {
     std::string text;
     if (row.status == PlanStatus::Cube) {
-        for (const PlanUpgrade& upgrade : row.upgrades) {
-            const CubeRecipe& recipe = CUBE_RECIPES[upgrade.fromRune];
-            std::string step = std::to_string(upgrade.times * recipe.count) + " " + RUNE_TABLE[upgrade.fromRune].caption;
-            if (recipe.gem)
-                step += " + " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) + recipe.gem;
-            step += " -> " + (upgrade.times > 1 ? std::to_string(upgrade.times) + " " : std::string()) +
-                    RUNE_TABLE[upgrade.fromRune + 1].caption;
-            text += (text.empty() ? "" : ", ") + step;
-        }
+        for (const PlanUpgrade& upgrade : row.upgrades)
+            text += (text.empty() ? "" : ", ") + CubeStepText(upgrade);
         return text;
     }
     for (int position : row.missing)
@@ -85,6 +84,15 @@ std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, cons
         table.level = entry.level;
         table.sockets = static_cast<int>(row.tokens.size());
         table.missing = static_cast<int>(row.missing.size());
+        table.recipeUses = row.recipeUses;
+        table.runes = row.runes;
+        if (row.status == PlanStatus::Cube) {
+            for (const PlanUpgrade& upgrade : row.upgrades)
+                table.wanted.push_back(upgrade.fromRune + 1);
+        } else {
+            for (int position : row.missing)
+                table.wanted.push_back(row.runes[static_cast<size_t>(position)]);
+        }
         table.cells[PLAN_STATUS] = PlanStatusText(row);
         table.cells[PLAN_WORD] = Utf8FromWindows1252(entry.name);
         table.cells[PLAN_LEVEL] = std::to_string(entry.level);

@@ -4,6 +4,7 @@
 // or the cube's steps), sortable by any column either way, and the count
 // line under it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,19 @@ struct PlanTableRow {
     int level = 0;
     int sockets = 0;
     int missing = 0;
+    int64_t recipeUses = 0;
+    // The runes of the Runes and Missing columns (for a cube row, the runes
+    // it makes), as rune numbers: those columns sort in rune order.
+    std::vector<int> runes, wanted;
     std::string cells[PLAN_COLUMN_COUNT];  // UTF-8
 };
 
 // "Ready", "Cube", or "Missing 2".
 std::string PlanStatusText(const PlanRow& row);
+
+// One use of the cube's recipes, as every list of them says it: "3 Thul +
+// Chipped Topaz -> Amn", or for two uses "6 Thul + 2 Chipped Topaz -> 2 Amn".
+std::string CubeStepText(const PlanUpgrade& upgrade);
 
 // "Jah Ber" for what a word lacks; for a cube row its steps, lowest rune
 // first: "3 Thul + Chipped Topaz -> Amn".
@@ -33,8 +42,9 @@ std::string WantedText(const PlanRow& row);
 std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan);
 
 // Sorts by `column`, up or down. Equal rows keep the planner's order; the
-// status sorts ready, cube, then by how many runes are missing; numbers as
-// numbers, texts in any letter case.
+// status sorts in the planner's order of statuses; numbers as numbers, the
+// runes and what is missing in rune order (El to Zod), texts in any letter
+// case.
 void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending);
 
 // "12 ready, 5 with the cube, 82 more".

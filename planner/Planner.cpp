@@ -6,14 +6,15 @@
 #include "catalogue/LetterCase.h"
 #include "planner/CubeRecipes.h"
 
-namespace {
-
-int StatusRank(PlanStatus status)
+std::pair<int, int64_t> PlanStatusOrder(PlanStatus status, int64_t recipeUses, size_t missing)
 {
-    return status == PlanStatus::Ready ? 0 : status == PlanStatus::Cube ? 1 : 2;
+    switch (status) {
+    case PlanStatus::Ready: return {0, 0};
+    case PlanStatus::Cube: return {1, recipeUses};
+    case PlanStatus::Missing: break;
+    }
+    return {2, static_cast<int64_t>(missing)};
 }
-
-}  // namespace
 
 std::vector<std::string> WordTokens(const RuneWordEntry& entry)
 {
@@ -135,13 +136,8 @@ std::vector<PlanRow> PlanWords(const RuneWordCatalogue& catalogue, const RuneHoa
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const PlanRow& a, const PlanRow& b) {
-        if (a.status != b.status)
-            return StatusRank(a.status) < StatusRank(b.status);
-        if (a.status == PlanStatus::Cube)
-            return a.recipeUses < b.recipeUses;
-        if (a.status == PlanStatus::Missing)
-            return a.missing.size() < b.missing.size();
-        return false;
+        return PlanStatusOrder(a.status, a.recipeUses, a.missing.size()) <
+               PlanStatusOrder(b.status, b.recipeUses, b.missing.size());
     });
     return rows;
 }

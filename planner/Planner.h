@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/RuneWordCatalogue.h"
@@ -34,6 +35,11 @@ struct PlanRow {
     std::vector<PlanUpgrade> upgrades;  // lowest rune first; only for Cube rows
     int64_t recipeUses = 0;
 };
+
+// Where a row stands in the order of statuses: ready, then cube (fewest
+// recipe uses first), then missing (fewest missing runes first). The
+// planner's list and the table's Status column both sort by it.
+std::pair<int, int64_t> PlanStatusOrder(PlanStatus status, int64_t recipeUses, size_t missing);
 
 // The word's rune tokens, in order: its rune text cut at each blank.
 std::vector<std::string> WordTokens(const RuneWordEntry& entry);

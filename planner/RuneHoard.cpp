@@ -44,17 +44,23 @@ bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* pr
             return false;
         }
     }
-    if (name == "ALL") {
-        for (int64_t& owned : hoard)
-            owned += count;
-        return true;
-    }
-    const int rune = FindRuneByToken(name.c_str());
+    const int rune = name == "ALL" ? RUNE_COUNT : FindRuneByToken(name.c_str());
     if (rune < 0) {
         *problem = "unknown rune: " + Trimmed(item.substr(0, colon));
         return false;
     }
-    hoard[rune] += count;
+    // Items that add up past the limit are refused, not cut.
+    for (int each = 0; each < RUNE_COUNT; ++each) {
+        if ((rune == RUNE_COUNT || each == rune) && hoard[each] + count > MAX_RUNE_COUNT_ITEM) {
+            *problem = "'" + item + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
+                       RUNE_TABLE[each].caption + ", the most a count can be";
+            return false;
+        }
+    }
+    for (int each = 0; each < RUNE_COUNT; ++each) {
+        if (rune == RUNE_COUNT || each == rune)
+            hoard[each] += count;
+    }
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "planwin/PlannerModel.h"
+#include "plannerview/PlannerModel.h"
 
 class PlannerWindow {
 public:
@@ -26,6 +26,8 @@ public:
     // mnemonics, Enter, Escape), already handled.
     bool PreTranslate(MSG* msg);
 
+    // The scale the window now uses, in dots per inch.
+    int Dpi() const { return m_dpi; }
     // The word of the selected row, or -1.
     int SelectedEntry() const;
 
@@ -50,6 +52,14 @@ private:
     HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle = 0);
     void LayOut();
     void UseScale(int dpi);
+    void FitToWorkArea();
+    // Sizes at the current scale, in pixels.
+    int WantedWidth() const;
+    int Margin() const;
+    int ButtonWidth() const;
+    int CountBoxWidth() const;
+    int SpinWidth() const;
+    int RuneCell() const;
     void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
@@ -73,6 +83,8 @@ private:
     mutable std::vector<std::pair<int, HWND>> m_controls;  // by id, as created
     HFONT m_font = nullptr;
     int m_unit = 13;  // the font's height in pixels: the layout's measure
+    int m_dpi = 96;
+    int m_digitWidth = 7;  // the widest digit's width in the font, about
     std::vector<PlanTableRow> m_rows;
     std::vector<std::vector<std::wstring>> m_wideRows;  // the texts the list asks for
     PlanColumn m_sortColumn = PLAN_STATUS;
@@ -90,6 +102,8 @@ private:
 using PlannerMessageBox = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler);
 
-// Wide text of UTF-8, and of the catalogue's Windows-1252.
+// Wide text of UTF-8 and back, and of the catalogue's Windows-1252, through
+// the catalogue's one converter (wchar_t is UTF-16 on Windows).
 std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
 std::wstring WideFrom1252(const char* text);

@@ -113,9 +113,16 @@ SaveFileHoard ReadOne(const std::filesystem::path& path, const SaveFacts& facts)
 
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts)
 {
+    std::vector<std::filesystem::path> named;
+    for (const std::string& path : paths)
+        named.push_back(PathFromUtf8(path));
+    return ReadSavePaths(named, facts);
+}
+
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts)
+{
     std::vector<SaveFileHoard> files;
-    for (const std::string& named : paths) {
-        const std::filesystem::path path = PathFromUtf8(named);
+    for (const std::filesystem::path& path : paths) {
         std::error_code error;
         if (!std::filesystem::is_directory(path, error)) {
             files.push_back(ReadOne(path, facts));
@@ -129,7 +136,7 @@ std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, 
         }
         if (error) {
             SaveFileHoard unread;
-            unread.file = named;
+            unread.file = Utf8FromPath(path);
             unread.problem = "the folder cannot be read: " + error.message();
             files.push_back(unread);
         }

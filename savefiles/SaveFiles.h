@@ -5,6 +5,7 @@
 // its saves open and replaces them), size-checked first, never written,
 // locked or renamed.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,6 @@ std::string DefaultSavesFolder();
 // folder's .d2s and .d2i files (not its subfolders) in name order. A path
 // that is neither is a file with a problem.
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts);
+// The same for paths as the system names them (the planner window's wide
+// names), kept as paths down to the open call.
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts);

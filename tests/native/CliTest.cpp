@@ -192,7 +192,7 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
     EXPECT_EQ(table.out,
               "Clvl  Runes             Name          Status  Missing  Cube plan\n"
               "13    NEF TIR           Example Ward  ready\n"
-              "25    TAL THUL ORT AMN  Spirit        cube    AMN      1 x (3 Thul + Chipped Topaz -> Amn)\n");
+              "25    TAL THUL ORT AMN  Spirit        cube    AMN      3 Thul + Chipped Topaz -> Amn\n");
 
     // Without the cube, the same hoard leaves Spirit one rune short.
     EXPECT_EQ(RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --text spirit").out,

@@ -70,7 +70,7 @@ TEST(RuneHoard, ParsesCountsCaseAndRepeats)
     EXPECT_EQ(all[Rune("EL")], 1);
     EXPECT_EQ(all[Rune("ZOD")], 3);
     EXPECT_EQ(Hoard("ALL:999999")[Rune("CHAM")], 999999);
-    EXPECT_EQ(Hoard("el:999999,el:999999")[Rune("EL")], 1999998);
+    EXPECT_EQ(Hoard("el:999998,el")[Rune("EL")], 999999) << "repeats add up to the limit";
 }
 
 TEST(RuneHoard, RefusesBadItemsNamingThem)
@@ -89,6 +89,10 @@ TEST(RuneHoard, RefusesBadItemsNamingThem)
         {"ber:1:2", "bad count in 'ber:1:2': give a whole number from 1 to 999999"},
         {":3", "unknown rune: "},
         {"el d", "unknown rune: el d"},
+        // Repeats that add up past the limit are refused, never cut.
+        {"el:999999,el:999999", "'el:999999' makes more than 999999 El, the most a count can be"},
+        {"all:999999,zod", "'zod' makes more than 999999 Zod, the most a count can be"},
+        {"zod:2,all:999998", "'all:999998' makes more than 999999 Zod, the most a count can be"},
     };
     for (const Case& c : cases) {
         RuneHoard hoard{};

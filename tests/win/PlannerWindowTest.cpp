@@ -185,9 +185,35 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     }
     window.ReadSaves({SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i", cut});
     const std::wstring status = Text(IDC_PLAN_STATUS);
-    EXPECT_EQ(status.rfind(L"0 characters and the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
+    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
         << status;
+
+    // A read that yields no file keeps what the player typed, and says why.
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    SetCount("Ber", 120);
+    window.ReadSaves({cut});
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"No save read. Not read: tolvane_cut", 0), 0u) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 29), L"120");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"120 runes owned");
     std::filesystem::remove(std::filesystem::path(cut));
+}
+
+// One limit for a count: the boxes take 999999 whole, and a larger count
+// is refused with a message, never cut.
+TEST_F(PlannerWindowTest, CountsUpToTheOneLimitAndNoFurther)
+{
+    SetCount("Zod", 999999);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"999999 runes owned");
+    SetCount("Zod", 1000000);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"999999 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999: 1000000 was not taken.");
+    // A seventh digit typed is refused and told.
+    ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + 32), EM_SETSEL, 6, 6);
+    ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + 32), WM_CHAR, L'9', 0);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999.");
 }
 
 TEST_F(PlannerWindowTest, EveryHeadingSortsBothWays)
@@ -257,7 +283,7 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n1 x 3 Thul + Chipped Topaz -> Amn"),
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n3 Thul + Chipped Topaz -> Amn"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What the planner window shows, apart from the window: the catalogue and
 // the bases file it reads at start, the player's runes and own empty bases,
-// and the rows and details a set of filters gives.
+// the rows and details a set of filters gives, the saves read into the
+// counts and the hoard files the counts open from and save to. Portable, so
+// that native tests cover it; planwin/ keeps only the Win32 side.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,16 +38,28 @@ public:
         const OwnedBaseAt* own;  // null for a base the player does not own
     };
     std::vector<BaseLine> BasesOf(int entryIndex) const;
+    // A base line's name as the list shows it: "★ Monarch (yours, ethereal:
+    // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own.
+    static std::string BaseLineName(const BaseLine& line);
 
     // The word's cube plan with the player's runes, one step a line; empty
     // when the word needs no cube or the cube cannot make it.
     std::vector<std::string> CubePlanOf(int entryIndex) const;
 
-    // Reads the saves `paths` (UTF-8) name: their runes replace the counts,
-    // their empty bases become the player's own. Gives the line that says
-    // what was read ("3 characters and the shared stash: 41 runes, 6 empty
-    // bases"), naming each file that could not be read.
-    std::string ReadSaves(const std::vector<std::string>& paths);
+    // Reads the saves `paths` name (files, or folders of them). When any is
+    // read, their runes replace the counts and their empty bases become the
+    // player's own; when none is, the counts and bases stay as they were.
+    // Gives the line that says what was read and what was not, and why.
+    std::string ReadSaves(const std::vector<std::filesystem::path>& paths);
+    // Whether the last ReadSaves read any file.
+    bool lastReadSomething = false;
+
+    // Opens the hoard file at `path` into the counts (the player's own bases
+    // are then unknown). False, with the counts as they were, and the reason
+    // naming the file and line in `problem`, when it cannot.
+    bool OpenHoard(const std::filesystem::path& path, std::string* problem);
+    // Saves the counts as a hoard file, whole or not at all.
+    bool SaveHoard(const std::filesystem::path& path, std::string* problem) const;
 
     int64_t RunesOwned() const;
 };

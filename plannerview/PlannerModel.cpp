@@ -1,0 +1,108 @@
+#include "plannerview/PlannerModel.h"
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/TextEncoding.h"
+#include "planner/HoardFile.h"
+#include "plannerview/SaveReadSummary.h"
+#include "savefiles/SaveFiles.h"
+
+std::vector<PlanTableRow> PlannerModel::Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const
+{
+    const std::vector<PlanRow> plan = PlanWords(catalogue, hoard, filter, useCube);
+    *countLine = PlanCountLine(plan);
+    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan);
+    SortPlanTable(rows, sortColumn, ascending);
+    return rows;
+}
+
+std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
+{
+    const std::string word = Utf8FromWindows1252(catalogue.Entry(entryIndex).name);
+    std::vector<BaseLine> lines, others;
+    for (const BaseRecord& record : bases.records) {
+        if (record.word != word)
+            continue;
+        for (const OwnedBaseAt& item : owned) {
+            if (CarriesWordOf(item.base, record))
+                lines.push_back({&record, &item});
+        }
+        others.push_back({&record, nullptr});
+    }
+    lines.insert(lines.end(), others.begin(), others.end());
+    return lines;
+}
+
+std::string PlannerModel::BaseLineName(const BaseLine& line)
+{
+    if (!line.own)
+        return line.record->base;
+    const OwnedBase& base = line.own->base;
+    std::string yours = "yours";
+    if (base.superior)
+        yours += ", superior";
+    if (base.ethereal)
+        yours += ", ethereal";
+    return "\xE2\x98\x85 " + line.record->base + " (" + yours + ": " + line.own->place + ", " +
+           FileNameOf(line.own->file) + ")";
+}
+
+std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
+{
+    const std::vector<int> runes = RunesOfTokens(WordTokens(catalogue.Entry(entryIndex)));
+    std::vector<PlanUpgrade> upgrades;
+    if (MissingRunes(runes, hoard).empty() || !PlanUpgrades(runes, hoard, &upgrades))
+        return {};
+    std::vector<std::string> steps;
+    for (const PlanUpgrade& upgrade : upgrades)
+        steps.push_back(CubeStepText(upgrade));
+    return steps;
+}
+
+std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths)
+{
+    lastReadSomething = false;
+    if (facts.sets.empty())
+        return "No save read: d2saves.tsv, which reading them needs, was not found beside the program";
+    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
+    std::vector<std::string> named;
+    for (const std::filesystem::path& path : paths)
+        named.push_back(Utf8FromPath(path));
+    // A read that gives nothing leaves what the player typed.
+    lastReadSomething = AnySaveRead(files);
+    if (lastReadSomething) {
+        hoard = TotalRunes(files);
+        owned = OwnedBasesOf(files);
+    }
+    return ReadSummary(files, named);
+}
+
+bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)
+{
+    std::string bytes, why;
+    RuneHoard opened{};
+    if (!ReadWholeFile(path, &bytes)) {
+        *problem = "The hoard file " + Utf8FromPath(path) + " cannot be opened.";
+        return false;
+    }
+    if (!ParseHoardFile(bytes, &opened, &why)) {
+        *problem = "The hoard file " + Utf8FromPath(path) + " cannot be read:\n" + why;
+        return false;
+    }
+    hoard = opened;
+    owned.clear();
+    return true;
+}
+
+bool PlannerModel::SaveHoard(const std::filesystem::path& path, std::string* problem) const
+{
+    std::string why;
+    if (WriteFileReplacing(path, HoardFileText(hoard), &why))
+        return true;
+    *problem = "The hoard file " + Utf8FromPath(path) + " cannot be saved:\n" + why;
+    return false;
+}
+
+int64_t PlannerModel::RunesOwned() const
+{
+    return RuneCountTotal(hoard);
+}
