@@ -235,6 +235,7 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                        suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         LayOut();
+        ShowDetails();  // the bases' names measured in the new font
         return 0;
     }
     case WM_GETMINMAXINFO: {

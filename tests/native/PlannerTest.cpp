@@ -354,7 +354,10 @@ TEST(PlanTable, ColumnsSortingAndCountLine)
         {PLAN_WORD, true, "Enigma|Insight|Nadir|Spirit|"},   {PLAN_WORD, false, "Spirit|Nadir|Insight|Enigma|"},
         {PLAN_SOCKETS, true, "Nadir|Enigma|Spirit|Insight|"}, {PLAN_SOCKETS, false, "Spirit|Insight|Enigma|Nadir|"},
         {PLAN_STATUS, false, "Enigma|Insight|Spirit|Nadir|"}, {PLAN_STATUS, true, "Nadir|Spirit|Insight|Enigma|"},
-        {PLAN_RUNES, true, "Enigma|Nadir|Insight|Spirit|"},  {PLAN_WANTED, true, "Nadir|Spirit|Enigma|Insight|"},
+        // Runes in rune order, El to Zod: Nef, Tal, Ral, Jah first; what is
+        // missing (for a cube row, the rune it makes) likewise, none first.
+        {PLAN_RUNES, true, "Nadir|Spirit|Insight|Enigma|"},  {PLAN_RUNES, false, "Enigma|Insight|Spirit|Nadir|"},
+        {PLAN_WANTED, true, "Nadir|Insight|Spirit|Enigma|"}, {PLAN_WANTED, false, "Enigma|Spirit|Insight|Nadir|"},
     };
     for (const auto& sort : sorts) {
         SortPlanTable(rows, sort.column, sort.ascending);

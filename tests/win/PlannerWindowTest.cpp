@@ -28,6 +28,21 @@ const std::wstring SAVES = Wide(std::string(TOLVANE_FIXTURES_DIR) + "/saves/");
 
 std::vector<std::wstring> g_boxes;
 
+// The runes a cell names ("Tal Thul Ort Amn"), as rune numbers.
+std::vector<int> RunesOf(const std::wstring& cell)
+{
+    std::vector<int> runes;
+    std::wistringstream words(cell);
+    std::wstring word;
+    while (words >> word) {
+        for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+            if (Wide(RUNE_TABLE[rune].caption) == word)
+                runes.push_back(rune);
+        }
+    }
+    return runes;
+}
+
 int CaptureBox(HWND, const wchar_t* text, const wchar_t*, UINT)
 {
     g_boxes.push_back(text);
@@ -236,6 +251,10 @@ TEST_F(PlannerWindowTest, EveryHeadingSortsBothWays)
                 if (column == PLAN_LEVEL || column == PLAN_SOCKETS) {
                     const int x = std::stoi(a), y = std::stoi(b);
                     EXPECT_TRUE(ascending ? x <= y : x >= y) << column << ": " << x << " " << y;
+                } else if (column == PLAN_RUNES || column == PLAN_WANTED) {
+                    // El to Zod, not by their letters.
+                    const std::vector<int> x = RunesOf(a), y = RunesOf(b);
+                    EXPECT_TRUE(ascending ? !(y < x) : !(x < y)) << column << ": " << row;
                 } else if (column != PLAN_STATUS) {
                     std::transform(a.begin(), a.end(), a.begin(), ::towlower);
                     std::transform(b.begin(), b.end(), b.begin(), ::towlower);
@@ -375,28 +394,18 @@ bool TextClipped(HWND control)
     return !multiline && size.cx > room;
 }
 
-}  // namespace
-
-// At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
-// sets it), no control is clipped by the window, cuts its own text or
-// overlaps another, but for group boxes around their members.
-TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
+// No control is clipped by the window, cuts its own text or overlaps
+// another, but for group boxes around their members; the count boxes show
+// the largest count whole.
+void ExpectWholeLayout(HWND window, int dpi)
 {
-    const char* expected = std::getenv("TOLVANE_EXPECT_DPI");
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    if (expected) {
-        EXPECT_EQ(dpi, std::atoi(expected));
-    }
-    window.OpenPaths({SAVES + L"rotw-105"});
     RECT client = {};
-    ::GetClientRect(window.Handle(), &client);
+    ::GetClientRect(window, &client);
     std::vector<std::pair<HWND, RECT>> controls;
-    for (HWND child = ::GetWindow(window.Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         RECT rect = {};
         ::GetWindowRect(child, &rect);
-        ::MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+        ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
         const int id = ::GetDlgCtrlID(child);
         EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
             << "control " << id << " leaves the window at " << dpi << " dpi";
@@ -415,6 +424,81 @@ TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
                 << "controls " << ::GetDlgCtrlID(controls[i].first) << " and " << ::GetDlgCtrlID(controls[j].first)
                 << " overlap at " << dpi << " dpi";
         }
+    }
+    HWND count = ::GetDlgItem(window, IDC_PLAN_RUNE_EDIT);
+    HDC dc = ::GetDC(count);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(count, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, L"999999", 6, &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(count, dc);
+    const DWORD margins = static_cast<DWORD>(::SendMessageW(count, EM_GETMARGINS, 0, 0));
+    RECT inside = {};
+    ::GetClientRect(count, &inside);
+    EXPECT_LE(size.cx + LOWORD(margins) + HIWORD(margins), inside.right) << "the largest count is cut at " << dpi;
+}
+
+int ColumnWidth(HWND list, int column)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+int FontHeight(HWND control)
+{
+    LOGFONTW font = {};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+}  // namespace
+
+// At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
+// sets it), every control and text is whole.
+TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
+{
+    const char* expected = std::getenv("TOLVANE_EXPECT_DPI");
+    const int dpi = window.Dpi();
+    if (expected) {
+        EXPECT_EQ(dpi, std::atoi(expected));
+    }
+    window.OpenPaths({SAVES + L"rotw-105"});
+    ExpectWholeLayout(window.Handle(), dpi);
+    // The window fits the screen's work area.
+    RECT work = {}, frame = {};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ::GetWindowRect(window.Handle(), &frame);
+    EXPECT_LE(frame.right - frame.left, work.right - work.left);
+    EXPECT_LE(frame.bottom - frame.top, work.bottom - work.top);
+}
+
+// Moved to a monitor of another scale: the fonts, the column widths and the
+// layout follow, and everything stays whole; then back.
+TEST_F(PlannerWindowTest, ADpiChangeScalesFontsColumnsAndLayout)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    Select(L"Spirit");
+    const int first = window.Dpi();
+    for (int dpi : {first * 2, first * 5 / 4, first}) {
+        RECT frame = {};
+        ::GetWindowRect(window.Handle(), &frame);
+        const double scale = static_cast<double>(dpi) / window.Dpi();
+        RECT suggested = {frame.left, frame.top, frame.left + static_cast<LONG>((frame.right - frame.left) * scale),
+                          frame.top + static_cast<LONG>((frame.bottom - frame.top) * scale)};
+        ::SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        EXPECT_EQ(window.Dpi(), dpi);
+        const int unit = ::MulDiv(13, dpi, 96);
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WORD), 9 * unit) << dpi;
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 14 * unit) << dpi;
+        EXPECT_GE(ColumnWidth(Item(IDC_PLAN_BASES), 1), 7 * unit) << dpi;
+        EXPECT_EQ(FontHeight(Item(IDC_PLAN_RUNE_EDIT)), -::MulDiv(8, dpi, 72)) << dpi;
+        EXPECT_EQ(FontHeight(Item(IDC_PLAN_RESULTS)), -::MulDiv(8, dpi, 72)) << dpi;
+        // The player's own base, whole in its column.
+        HWND bases = Item(IDC_PLAN_BASES);
+        const std::wstring own = Cell(bases, 0, 0);
+        EXPECT_GE(ColumnWidth(bases, 0), static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                                         reinterpret_cast<LPARAM>(own.c_str()))))
+            << dpi;
+        ExpectWholeLayout(window.Handle(), dpi);
     }
 }
 

@@ -43,7 +43,7 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME planner_at_150_percent
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run-dpi.sh ${CMAKE_BINARY_DIR}/wineprefix-144 144
                    $<TARGET_FILE:planner_tests> --gtest_brief=1
-                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays)
+                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays:*ADpiChangeScalesFontsColumnsAndLayout:*CountsUpToTheOneLimitAndNoFurther)
 endif()
 
 # A full session of the real program, checked for anything written.
