@@ -109,13 +109,16 @@ BasesByWord OwnedBasesByWord(const std::vector<SaveFileHoard>& files, const Base
     return byWord;
 }
 
-// "Monarch (stash of Barbarian.d2s)", for the table.
+// "Monarch (stash of Barbarian.d2s)", "Monarch (superior, ethereal, stash of
+// Barbarian.d2s)", for the table.
 std::string OwnedText(const std::vector<OwnedBaseAt>& owned)
 {
     std::string text;
     for (const OwnedBaseAt& item : owned) {
-        text += (text.empty() ? "" : ", ") + item.base.name + (item.base.superior ? " (superior" : " (") +
-                (item.base.superior ? ", " : "") + item.place + " of " + FileNameOf(item.file) + ")";
+        const std::string kind = std::string(item.base.superior ? "superior, " : "") +
+                                 (item.base.ethereal ? "ethereal, " : "");
+        text += (text.empty() ? "" : ", ") + item.base.name + " (" + kind + item.place + " of " +
+                FileNameOf(item.file) + ")";
     }
     return text;
 }

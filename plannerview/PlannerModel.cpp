@@ -58,17 +58,21 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
     return steps;
 }
 
-std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths)
+std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole)
 {
     lastReadSomething = false;
+    lastReadWhole = false;
     if (facts.sets.empty())
         return "No save read: d2saves.tsv, which reading them needs, was not found beside the program";
     const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
     std::vector<std::string> named;
     for (const std::filesystem::path& path : paths)
         named.push_back(Utf8FromPath(path));
+    lastReadWhole = !files.empty();
+    for (const SaveFileHoard& file : files)
+        lastReadWhole = lastReadWhole && file.Read();
     // A read that gives nothing leaves what the player typed.
-    lastReadSomething = AnySaveRead(files);
+    lastReadSomething = AnySaveRead(files) && (lastReadWhole || !onlyWhole);
     if (lastReadSomething) {
         hoard = TotalRunes(files);
         owned = OwnedBasesOf(files);

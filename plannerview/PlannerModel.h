@@ -50,9 +50,13 @@ public:
     // read, their runes replace the counts and their empty bases become the
     // player's own; when none is, the counts and bases stay as they were.
     // Gives the line that says what was read and what was not, and why.
-    std::string ReadSaves(const std::vector<std::filesystem::path>& paths);
-    // Whether the last ReadSaves read any file.
+    // With `onlyWhole` (a read again after the game wrote), nothing changes
+    // unless every file is read: a file the game is still writing is read
+    // again later rather than reported.
+    std::string ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole = false);
+    // Whether the last ReadSaves took any file, and whether it read every one.
     bool lastReadSomething = false;
+    bool lastReadWhole = false;
 
     // Opens the hoard file at `path` into the counts (the player's own bases
     // are then unknown). False, with the counts as they were, and the reason

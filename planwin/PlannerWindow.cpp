@@ -17,6 +17,9 @@
 namespace {
 
 const wchar_t* const WINDOW_CLASS = L"TolvanePlanner";
+constexpr UINT_PTR WATCH_TIMER = 1;
+constexpr UINT WATCH_TICK_MS = 200;
+constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
 const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
                                                         L"Missing, or the cube's steps"};
 const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
@@ -154,6 +157,7 @@ std::wstring WideFrom1252(const char* text)
 
 PlannerWindow::~PlannerWindow()
 {
+    StopWatching();
     if (m_hwnd)
         ::DestroyWindow(m_hwnd);
     if (m_font)
@@ -266,6 +270,10 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OpenPaths(paths);
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == WATCH_TIMER)
+            OnWatchTimer();
+        return 0;
     case WM_CLOSE:
         ::DestroyWindow(m_hwnd);
         return 0;
@@ -395,6 +403,8 @@ void PlannerWindow::CreateControls()
     AddControl(WC_BUTTONW, L"&Open hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_OPEN_HOARD);
     AddControl(WC_BUTTONW, L"Save &hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_SAVE_HOARD);
     AddControl(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, IDC_PLAN_STATUS);
+    AddControl(WC_BUTTONW, L"Read the&m", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_AGAIN);
+    ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
 
     AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
@@ -478,7 +488,8 @@ void PlannerWindow::LayOut()
         place(IDC_PLAN_OPEN_HOARD, besideRunes, margin + u + 2 * line, buttonWidth, buttonHeight);
         place(IDC_PLAN_SAVE_HOARD, buttonsRight, margin + u + 2 * line, buttonWidth, buttonHeight);
         place(IDC_PLAN_STATUS, besideRunes, margin + u + 3 * line, std::max(u, width - besideRunes - margin),
-              std::max(2 * u + 4, runesHeight - u - 3 * line));
+              std::max(2 * u + 4, runesHeight - u - 3 * line - buttonHeight - margin / 2));
+        place(IDC_PLAN_READ_AGAIN, besideRunes, margin + runesHeight - buttonHeight, buttonWidth, buttonHeight);
     } else {
         const int ids[] = {IDC_PLAN_OWNED, IDC_PLAN_CLEAR, IDC_PLAN_READ_SAVES, IDC_PLAN_READ_FOLDER,
                            IDC_PLAN_OPEN_HOARD, IDC_PLAN_SAVE_HOARD};
@@ -491,7 +502,8 @@ void PlannerWindow::LayOut()
             ++at;
         }
         below += margin / 2 + ((at + perLine - 1) / perLine) * (buttonHeight + margin / 2);
-        place(IDC_PLAN_STATUS, margin, below, std::max(u, width - 2 * margin), 2 * u + 4);
+        place(IDC_PLAN_STATUS, margin, below, std::max(u, width - 3 * margin - buttonWidth), 2 * u + 4);
+        place(IDC_PLAN_READ_AGAIN, width - margin - buttonWidth, below, buttonWidth, buttonHeight);
         below += 2 * u + 4;
     }
 
@@ -543,7 +555,11 @@ void PlannerWindow::OnCommand(int id, int code)
     switch (id) {
     case IDC_PLAN_CLEAR:
         m_model.hoard.fill(0);
+        m_typedSinceRead = true;
         ShowCounts();
+        return;
+    case IDC_PLAN_READ_AGAIN:
+        ReadSaves(m_watchedPaths);
         return;
     case IDC_PLAN_READ_SAVES: {
         const std::string folder = DefaultSavesFolder();
@@ -586,6 +602,7 @@ void PlannerWindow::OnCommand(int id, int code)
                 return;
             }
             count = typed;
+            m_typedSinceRead = true;
             ShowResults();
         }
         return;
@@ -832,9 +849,14 @@ void PlannerWindow::OpenPaths(const std::vector<std::wstring>& given)
 
 void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
 {
-    const std::string line = m_model.ReadSaves(std::vector<std::filesystem::path>(paths.begin(), paths.end()));
-    if (m_model.lastReadSomething)
+    const std::vector<std::wstring> named = paths;  // `paths` may be the watched ones, replaced below
+    const std::string line = m_model.ReadSaves(std::vector<std::filesystem::path>(named.begin(), named.end()));
+    if (m_model.lastReadSomething) {
+        m_typedSinceRead = false;
+        ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
         ShowCounts();
+        Watch(named);
+    }
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
     m_basesEntry = -2;  // the player's own bases may have changed
     ShowDetails();
@@ -848,6 +870,7 @@ bool PlannerWindow::OpenHoard(const std::wstring& path)
         return false;
     }
     m_basesEntry = -2;
+    m_typedSinceRead = true;  // not from the saves: a write of theirs must not replace it
     ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
     return true;
@@ -934,4 +957,83 @@ void PlannerWindow::ChooseFolderAndRead()
         return;
     }
     ReadSaves({folder});
+}
+
+void PlannerWindow::Watch(const std::vector<std::wstring>& paths)
+{
+    StopWatching();
+    m_watchedPaths = paths;
+    std::vector<std::wstring> folders;
+    for (const std::wstring& path : paths) {
+        std::error_code error;
+        const std::filesystem::path named(path);
+        const std::wstring folder =
+            std::filesystem::is_directory(named, error) ? named.wstring() : named.parent_path().wstring();
+        if (folder.empty() || std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        // A change handle opens the folder, never a save: the game keeps
+        // writing and replacing its files as it likes.
+        const HANDLE change = ::FindFirstChangeNotificationW(
+            folder.c_str(), FALSE,
+            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+        if (change != INVALID_HANDLE_VALUE)
+            m_changes.push_back(change);
+    }
+    if (!m_changes.empty() && !::SetTimer(m_hwnd, WATCH_TIMER, WATCH_TICK_MS, nullptr))
+        StopWatching();  // without a timer nothing would look: read by hand as before
+}
+
+void PlannerWindow::StopWatching()
+{
+    if (m_hwnd)
+        ::KillTimer(m_hwnd, WATCH_TIMER);
+    for (HANDLE change : m_changes)
+        ::FindCloseChangeNotification(change);
+    m_changes.clear();
+    m_changePending = false;
+    m_retries = 0;
+}
+
+void PlannerWindow::OnWatchTimer()
+{
+    const ULONGLONG now = ::GetTickCount64();
+    for (HANDLE change : m_changes) {
+        if (::WaitForSingleObject(change, 0) == WAIT_OBJECT_0) {
+            ::FindNextChangeNotification(change);
+            m_changePending = true;
+            m_changedAt = now;
+        }
+    }
+    if (!m_changePending || now - m_changedAt < SETTLE_MS)
+        return;
+    m_changePending = false;
+    if (m_typedSinceRead) {
+        // The player's own counts stay until they ask.
+        ::SetWindowTextW(Item(IDC_PLAN_STATUS), L"Your saves changed. Your counts stay as you typed them.");
+        ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_SHOW);
+        return;
+    }
+    ReadAgain();
+}
+
+void PlannerWindow::ReadAgain()
+{
+    const std::vector<std::filesystem::path> paths(m_watchedPaths.begin(), m_watchedPaths.end());
+    std::string line = m_model.ReadSaves(paths, true);
+    if (!m_model.lastReadWhole && m_retries < MOST_RETRIES) {
+        // Half written, most likely: look again shortly.
+        ++m_retries;
+        m_changePending = true;
+        m_changedAt = ::GetTickCount64() - SETTLE_MS + WATCH_TICK_MS;
+        return;
+    }
+    m_retries = 0;
+    if (!m_model.lastReadWhole)
+        line = m_model.ReadSaves(paths);
+    if (m_model.lastReadSomething)
+        ShowCounts();
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Read again after the game wrote: " + Wide(line)).c_str());
+    m_basesEntry = -2;
+    ShowDetails();
 }

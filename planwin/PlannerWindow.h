@@ -44,6 +44,10 @@ public:
     bool SaveHoard(const std::wstring& path);
     // Reads the counts and filters and fills the results and details again.
     void Refresh();
+    // Whether the counts were changed by hand since the saves were read.
+    bool CountsTypedSinceRead() const { return m_typedSinceRead; }
+    // How long the saves must rest after a write before they are read again.
+    static constexpr unsigned SETTLE_MS = 1000;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -74,6 +78,11 @@ private:
     void ChooseAndSaveHoard();
     void ChooseFolderAndRead();
     void Tell(const std::wstring& text, UINT icon);
+    // Watching the folders of the saves read, without opening the saves.
+    void Watch(const std::vector<std::wstring>& paths);
+    void StopWatching();
+    void OnWatchTimer();
+    void ReadAgain();
     // The control `id`, found once: each lookup asks Windows (under Wine,
     // its server), and a refresh reads and writes some fifty controls.
     HWND Item(int id) const;
@@ -95,6 +104,15 @@ private:
     std::wstring m_detailsText;
     int m_basesEntry = -2;
     size_t m_basesOwned = 0;
+    // What the window watches: the paths last read and a change handle for
+    // each folder; a write restarts the wait, so the read comes once the
+    // game has done writing.
+    std::vector<std::wstring> m_watchedPaths;
+    std::vector<HANDLE> m_changes;
+    bool m_changePending = false;
+    ULONGLONG m_changedAt = 0;
+    int m_retries = 0;
+    bool m_typedSinceRead = false;
 };
 
 // The one place the window shows a message box; tests replace it. Gives the

@@ -601,7 +601,9 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     EXPECT_NE(bySaves.out.find("\tSpirit\t"), std::string::npos);
     const CliRun spirit = RunCli("plan --saves " + folder + " --text Spirit --sockets 4 --format table");
     EXPECT_NE(spirit.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i)"), std::string::npos)
-        << spirit.out;
+        << spirit.out;    // An ethereal base says so wherever it is shown.
+    const CliRun silence = RunCli("plan --saves " + folder + " --text Silence --format table");
+    EXPECT_NE(silence.out.find("Grim Scythe (ethereal, stash of shinki.d2s)"), std::string::npos) << silence.out;
 }
 
 // A folder holding a file that is not a save, and a damaged save, beside

@@ -334,24 +334,25 @@ TEST_F(PlannerWindowTest, AHoardFileBothWays)
 
 TEST_F(PlannerWindowTest, TheResultsAndDetailsGrowWithTheWindow)
 {
-    // From the window's own size: lower by 100 pixels, then back up and
-    // 100 pixels wider (within the test desktop, at either scale).
     RECT frame = {}, small = {}, large = {};
     ::GetWindowRect(window.Handle(), &frame);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    // Narrower and lower than it opened (it opens as large as the screen
+    // lets it), then 100 pixels wider and taller.
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width - 200, height - 100, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &small);
     RECT before = RectOf(IDC_PLAN_RESULTS), detailsBefore = RectOf(IDC_PLAN_BASES);
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width + 100, height, SWP_NOZORDER);
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width - 100, height, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &large);
     ASSERT_GT(large.bottom - large.top, small.bottom - small.top);
     const RECT after = RectOf(IDC_PLAN_RESULTS), detailsAfter = RectOf(IDC_PLAN_BASES);
     EXPECT_GT(after.right - after.left, before.right - before.left);
-    EXPECT_EQ((after.bottom - after.top) - (before.bottom - before.top),
-              (large.bottom - large.top) - (small.bottom - small.top));
+    // The results reach the window's foot at either size (the runes above
+    // them may flow into another row when the width changes).
+    EXPECT_EQ(after.bottom - before.bottom, large.bottom - small.bottom);
     EXPECT_GT(detailsAfter.right, detailsBefore.right);
     EXPECT_GT(detailsAfter.bottom, detailsBefore.bottom);
-    // The runes and filters keep their place and size.
+    // The count boxes keep their size.
     const RECT runes = RectOf(IDC_PLAN_RUNE_EDIT);
     EXPECT_EQ(runes.right - runes.left, RectOf(IDC_PLAN_RUNE_EDIT + 1).right - RectOf(IDC_PLAN_RUNE_EDIT + 1).left);
 }
@@ -558,4 +559,87 @@ TEST_F(PlannerWindowTest, AnEmptyArgumentOpensNothing)
     window.OpenPaths({L""});
     EXPECT_TRUE(g_boxes.empty());
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"");
+}
+
+namespace {
+
+// Runs the window's messages until `done` holds or `seconds` pass.
+template <typename Done>
+bool PumpUntil(Done done, double seconds)
+{
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+    while (!done()) {
+        if (::GetTickCount64() > end)
+            return false;
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&msg);
+        ::Sleep(20);
+    }
+    return true;
+}
+
+void CopySave(const std::string& name, const std::filesystem::path& to)
+{
+    std::filesystem::copy_file(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "examples-96-99" / name, to,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+// Beside the game: a save written in a folder the window read is read again
+// once the writes settle, keeping the selection and the filters; counts typed
+// since the last read stay, and the window offers to read the saves.
+TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
+{
+    const std::filesystem::path folder = Wide(UniqueTempPath("tolvane_live"));
+    std::filesystem::create_directories(folder);
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    window.ReadSaves({folder.wstring()});
+    const std::wstring firstOwned = Text(IDC_PLAN_OWNED);
+    ::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_CLICK, 0, 0);  // Swords off: a filter that must stay
+    Select(L"Spirit");
+
+    // The game replaces the save, as it does: written beside it, then moved over.
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
+    std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
+    const ULONGLONG written = ::GetTickCount64();
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 6)) << Text(IDC_PLAN_STATUS);
+    // About two seconds: a second's rest after the last write, a timer's
+    // tick, and Wine's change notice on a loaded machine.
+    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 1 empty base")
+        << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(RowOf(L"Spirit") >= 0 ? Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), PLAN_WORD) : L"", L"Spirit");
+    EXPECT_EQ(window.SelectedEntry() >= 0, true) << "the selection stays on its word";
+
+    // A half-written save is read again, not reported.
+    const std::wstring secondOwned = Text(IDC_PLAN_OWNED);
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "examples-96-99" /
+                                      "99-Barbarian.d2s", &bytes));
+        std::ofstream(folder / "Hero.d2s", std::ios::binary | std::ios::trunc) << bytes.substr(0, 300);
+    }
+    PumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), secondOwned);
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).find(L"Not read"), std::wstring::npos) << Text(IDC_PLAN_STATUS);
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) == firstOwned; }, 6)) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(firstOwned, L"3 runes owned");
+    EXPECT_EQ(secondOwned, L"7 runes owned");
+
+    // Counts typed since: they stay, and the window offers to read.
+    SetCount("Ber", 7);
+    const std::wstring typed = Text(IDC_PLAN_OWNED);
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s");
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)) != FALSE; }, 6));
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Your saves changed", 0), 0u) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), typed);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 29), L"7");
+    ::SendMessageW(Item(IDC_PLAN_READ_AGAIN), BM_CLICK, 0, 0);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), secondOwned);
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)));
+    std::filesystem::remove_all(folder);
 }
