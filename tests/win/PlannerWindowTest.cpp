@@ -10,6 +10,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -642,4 +644,80 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     EXPECT_EQ(Text(IDC_PLAN_OWNED), secondOwned);
     EXPECT_FALSE(::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)));
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+struct FolderDialogDriver {
+    HWND owner;
+    std::wstring folder;
+    std::wstring title;
+    std::atomic<bool> done{false};
+};
+
+BOOL CALLBACK FindNameBox(HWND child, LPARAM data)
+{
+    wchar_t className[32] = L"";
+    ::GetClassNameW(child, className, 32);
+    if (std::wstring(className) == L"Edit" && ::IsWindowVisible(child)) {
+        *reinterpret_cast<HWND*>(data) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// From another thread, as a player would: finds the folder dialog the window
+// shows, types the folder into its name box and presses its button (which
+// goes into the folder), then presses it again with the name box empty to
+// choose the folder it is in.
+void DriveFolderDialog(FolderDialogDriver* driver)
+{
+    bool typed = false;
+    for (int tries = 0; tries < 200 && !driver->done; ++tries) {
+        ::Sleep(100);
+        HWND dialog = nullptr;
+        while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
+            if (::GetWindow(dialog, GW_OWNER) == driver->owner)
+                break;
+        }
+        if (!dialog)
+            continue;
+        wchar_t title[256] = L"";
+        ::GetWindowTextW(dialog, title, 256);
+        driver->title = title;
+        HWND name = nullptr;
+        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
+        if (!name)
+            continue;
+        if (tries > 150) {
+            // Never left open: a test that fails must not hang.
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            continue;
+        }
+        const wchar_t* text = typed ? L"" : driver->folder.c_str();
+        ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        typed = true;
+        ::Sleep(400);
+    }
+}
+
+}  // namespace
+
+// "Read a folder..." opens the common item dialog picking folders (COM
+// started as the program starts it), and reads the folder chosen there.
+TEST_F(PlannerWindowTest, TheFolderDialogPicksAFolderToRead)
+{
+    FolderDialogDriver driver;
+    driver.owner = window.Handle();
+    // The fixtures' folder as Wine names it to a Windows program.
+    driver.folder = L"Z:" + SAVES + L"rotw-105";
+    std::replace(driver.folder.begin(), driver.folder.end(), L'/', L'\\');
+    std::thread player(DriveFolderDialog, &driver);
+    ::SendMessageW(Item(IDC_PLAN_READ_FOLDER), BM_CLICK, 0, 0);
+    driver.done = true;
+    player.join();
+    EXPECT_EQ(driver.title, L"The folder of your saves");
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
 }
