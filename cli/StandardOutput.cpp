@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "catalogue/TextEncoding.h"
 #include "cli/CliSupport.h"
 
 #ifdef _WIN32

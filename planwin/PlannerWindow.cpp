@@ -562,8 +562,12 @@ void PlannerWindow::OnCommand(int id, int code)
         ReadSaves(m_watchedPaths);
         return;
     case IDC_PLAN_READ_SAVES: {
-        const std::string folder = DefaultSavesFolder();
-        ReadSaves({Wide(folder)});
+        const std::filesystem::path folder = DefaultSavesFolderPath();
+        if (folder.empty())
+            Tell(L"Windows does not say where your saved games are: choose the folder with \"Read a folder...\".",
+                 MB_ICONERROR);
+        else
+            ReadSaves({folder.wstring()});
         return;
     }
     case IDC_PLAN_READ_FOLDER:
@@ -890,37 +894,46 @@ bool PlannerWindow::SaveHoard(const std::wstring& path)
 
 namespace {
 
-// Asks for a hoard file with the system's own box; empty when cancelled.
-std::wstring ChooseHoardFile(HWND owner, bool saving)
+// Asks for a hoard file with the system's own box; empty when cancelled or
+// when the box failed, with its error in `failure` (0 for a cancel).
+std::wstring ChooseHoardFile(HWND owner, bool saving, DWORD* failure)
 {
-    wchar_t path[MAX_PATH] = L"";
+    // Room for the longest path Windows takes.
+    std::wstring path(32768, L'\0');
     if (saving)
-        wcscpy(path, L"hoard.txt");
+        path.replace(0, 9, L"hoard.txt");
     OPENFILENAMEW choice = {};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = owner;
     choice.lpstrFilter = HOARD_FILTER;
-    choice.lpstrFile = path;
-    choice.nMaxFile = MAX_PATH;
+    choice.lpstrFile = &path[0];
+    choice.nMaxFile = static_cast<DWORD>(path.size());
     choice.lpstrDefExt = L"txt";
     choice.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const bool chosen = saving ? ::GetSaveFileNameW(&choice) : ::GetOpenFileNameW(&choice);
-    return chosen ? path : L"";
+    *failure = chosen ? 0 : ::CommDlgExtendedError();
+    return chosen ? std::wstring(path.c_str()) : L"";
 }
 
 }  // namespace
 
 void PlannerWindow::ChooseAndOpenHoard()
 {
-    const std::wstring path = ChooseHoardFile(m_hwnd, false);
-    if (!path.empty())
+    DWORD failure = 0;
+    const std::wstring path = ChooseHoardFile(m_hwnd, false, &failure);
+    if (failure)
+        Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
+    else if (!path.empty())
         OpenHoard(path);
 }
 
 void PlannerWindow::ChooseAndSaveHoard()
 {
-    const std::wstring path = ChooseHoardFile(m_hwnd, true);
-    if (!path.empty())
+    DWORD failure = 0;
+    const std::wstring path = ChooseHoardFile(m_hwnd, true, &failure);
+    if (failure)
+        Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
+    else if (!path.empty())
         SaveHoard(path);
 }
 

@@ -17,18 +17,23 @@
 #include <shlobj.h>
 #endif
 
-std::string DefaultSavesFolder()
+std::filesystem::path DefaultSavesFolderPath()
 {
 #ifdef _WIN32
     PWSTR savedGames = nullptr;
-    std::string folder;
+    std::filesystem::path folder;
     if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_SavedGames, 0, nullptr, &savedGames)))
-        folder = Utf8FromPath(std::filesystem::path(savedGames) / L"Diablo II Resurrected");
+        folder = std::filesystem::path(savedGames) / L"Diablo II Resurrected";
     ::CoTaskMemFree(savedGames);
     return folder;
 #else
     return {};
 #endif
+}
+
+std::string DefaultSavesFolder()
+{
+    return Utf8FromPath(DefaultSavesFolderPath());
 }
 
 namespace {

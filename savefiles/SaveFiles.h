@@ -15,6 +15,8 @@
 // The game's saves folder: "Saved Games\Diablo II Resurrected" where Windows
 // keeps the user's saved games (UTF-8); empty elsewhere.
 std::string DefaultSavesFolder();
+// The same as the system names it, for the planner window's wide names.
+std::filesystem::path DefaultSavesFolderPath();
 
 // Reads the saves that `paths` (UTF-8) name: each file as it is, each
 // folder's .d2s and .d2i files (not its subfolders) in name order. A path
