@@ -11,13 +11,8 @@
 #include "catalogue/DecimalText.h"
 #include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
+#include "plannerview/DataFiles.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <climits>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -75,64 +70,15 @@ int UsageError(const std::string& problem)
     return EXIT_USAGE;
 }
 
-namespace {
-
-std::filesystem::path ExecutableFolder()
-{
-#ifdef _WIN32
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return {};
-    return std::filesystem::path(std::wstring(path, length)).parent_path();
-#else
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    return std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path();
-#endif
-}
-
-bool CanOpen(const std::filesystem::path& path)
-{
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
-}
-
-}  // namespace
-
-
-std::filesystem::path DefaultDataPath(const char* fileName)
-{
-    if (CanOpen(fileName))
-        return fileName;
-    const std::filesystem::path folder = ExecutableFolder();
-    if (!folder.empty() && CanOpen(folder / fileName))
-        return folder / fileName;
-    return fileName;
-}
-
 bool LoadDataFile(const std::string& path, const char* fileName, const char* what,
                   const std::function<std::vector<std::string>(const std::string& bytes)>& parse)
 {
-    const std::filesystem::path chosen = path.empty() ? DefaultDataPath(fileName) : PathFromUtf8(path);
-    const std::string shown = Utf8FromPath(chosen);
-    const ReadingInput reading(std::string("the ") + what + " " + shown);
-    std::string bytes, problem;
-    if (!ReadWholeFile(chosen, &bytes, &problem)) {
-        // "cannot be opened", without the system's reason, as it was told before
-        const std::string told = problem.rfind("cannot be opened", 0) == 0 ? "cannot be opened" : problem;
-        std::fprintf(stderr, "tolvane-cli: the %s %s %s\n", what, shown.c_str(), told.c_str());
-        return false;
-    }
-    // A damaged file is not half read: its answers could be wrong.
-    const std::vector<std::string> problems = parse(bytes);
+    const std::filesystem::path chosen = path.empty() ? DataFilePath(fileName) : PathFromUtf8(path);
+    // A fault while it is read (too little memory) names the file.
+    const ReadingInput reading(std::string("the ") + what + " " + Utf8FromPath(chosen));
+    const std::vector<std::string> problems = LoadDataFile(chosen, what, parse);
     for (const std::string& problem : problems)
-        std::fprintf(stderr, "tolvane-cli: %s: %s\n", shown.c_str(), problem.c_str());
+        std::fprintf(stderr, "tolvane-cli: %s\n", problem.c_str());
     return problems.empty();
 }
 
@@ -214,7 +160,7 @@ namespace {
 // The catalogue a command reads when no --file is given.
 std::filesystem::path DefaultCataloguePath()
 {
-    return DefaultDataPath(CATALOGUE_FILE_NAME);
+    return DataFilePath(CATALOGUE_FILE_NAME);
 }
 
 }  // namespace

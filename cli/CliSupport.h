@@ -62,13 +62,10 @@ public:
 // gives EXIT_USAGE.
 int UsageError(const std::string& problem);
 
-// A shipped file (d2bases.tsv, d2saves.tsv) as a command reads it when no
-// path is given: in the current folder, or else beside the executable.
-std::filesystem::path DefaultDataPath(const char* fileName);
-
-// Reads the data file `path` (UTF-8; the shipped `fileName` when empty) and
-// hands its bytes to `parse`, telling each problem it gives once on standard
-// error; false, told, when the file cannot be opened or has a problem.
+// Reads the data file `path` (UTF-8; the shipped `fileName` here, else
+// beside the program, when empty) through the loader the planner window
+// shares, telling each problem once on standard error; false, told, when
+// the file cannot be opened or has a problem.
 bool LoadDataFile(const std::string& path, const char* fileName, const char* what,
                   const std::function<std::vector<std::string>(const std::string& bytes)>& parse);
 

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/HoardText.h"
 #include "cli/CommandSaves.h"
+#include "plannerview/SaveReadSummary.h"
 #include "cli/Output.h"
 #include "cli/StandardOutput.h"
 #include "planner/HoardFile.h"
@@ -80,7 +81,7 @@ nlohmann::json JsonOfFile(const SaveFileHoard& file)
     return json;
 }
 
-void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& format)
+void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& format, const std::vector<std::string>& named)
 {
     const RuneHoard total = TotalRunes(files);
     const GemCounts gems = TotalGems(files);
@@ -113,7 +114,7 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const std::string& form
         return;
     }
     WriteOut(FormatTable({"File", "Place", "Kind", "Item", "Count", "Name"}, rows));
-    WriteOut("\n" + ReadSummary(files) + "\n");
+    WriteOut("\n" + ReadSummary(files, named) + "\n");
     const std::string have = HaveLine(total, gems, gemNames);
     if (!have.empty())
         WriteOut("In all: " + have + "\n");
@@ -143,6 +144,6 @@ int RunHoardCommand(const HoardOptions& options)
     int status = EXIT_OK;
     if (!ReadCommandSaves(options.paths, options.factsFile, &files, &someUnread, &status))
         return status;
-    PrintHoard(files, options.format);
+    PrintHoard(files, options.format, options.paths);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

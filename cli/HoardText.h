@@ -22,7 +22,3 @@ std::string HaveGemName(const std::string& shownName);
 // The hoard as one --have list: the runes ("el:3,ber:1"), then the gems by
 // their --have names ("chipped-topaz:2"); "" for nothing.
 std::string HaveLine(const RuneHoard& runes, const GemCounts& gems, const std::map<std::string, std::string>& gemNames);
-
-// "3 characters and the shared stash: 41 runes, 12 gems, 6 empty bases",
-// with the files that could not be read.
-std::string ReadSummary(const std::vector<SaveFileHoard>& files);

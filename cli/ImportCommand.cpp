@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "catalogue/FileOpen.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 
 enum class OutputFormat { Table, Tsv, Json };
 

@@ -71,24 +71,15 @@ std::string GemsShortField(const PlanRow& row, const CubeRules& rules)
     return Joined(items, ";");
 }
 
-// "2 x (2 Sur + Flawless Amethyst -> Ber)" per recipe, gem upgrades first,
+// The cube's steps as the planner window shows them, gem upgrades first,
 // then runes, lowest first; a gems-short row says first what it lacks.
 std::string SpelledOutPlan(const PlanRow& row, const CubeRules& rules)
 {
     std::vector<std::string> items;
-    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
-        items.push_back(std::to_string(upgrade.times) + " x (" + std::to_string(rules.gemSourceCount[upgrade.toGem]) +
-                        " " + rules.gems[upgrade.fromGem].name + " -> " + rules.gems[upgrade.toGem].name + ")");
-    }
-    for (const PlanUpgrade& upgrade : row.upgrades) {
-        const CubeRules::RuneStep& step = rules.runeSteps[upgrade.fromRune];
-        std::string item = std::to_string(upgrade.times) + " x (" + std::to_string(step.count) + " " +
-                           RUNE_TABLE[upgrade.fromRune].caption;
-        if (step.gem >= 0)
-            item += " + " + rules.gems[step.gem].name;
-        item += std::string(" -> ") + RUNE_TABLE[upgrade.fromRune + 1].caption + ")";
-        items.push_back(item);
-    }
+    for (const PlanGemUpgrade& upgrade : row.gemUpgrades)
+        items.push_back(GemStepText(upgrade, rules));
+    for (const PlanUpgrade& upgrade : row.upgrades)
+        items.push_back(RuneStepText(upgrade, rules));
     const std::string plan = Joined(items, ", ");
     if (row.status == PlanStatus::GemsShort)
         return "needs " + GemsShortText(row, rules) + " for " + plan;
@@ -145,13 +136,16 @@ BasesByWord OwnedBasesByWord(const std::vector<SaveFileHoard>& files, const Base
     return byWord;
 }
 
-// "Monarch (stash of Barbarian.d2s)", for the table.
+// "Monarch (stash of Barbarian.d2s)", "Monarch (superior, ethereal, stash of
+// Barbarian.d2s)", for the table.
 std::string OwnedText(const std::vector<OwnedBaseAt>& owned)
 {
     std::string text;
     for (const OwnedBaseAt& item : owned) {
-        text += (text.empty() ? "" : ", ") + item.base.name + (item.base.superior ? " (superior" : " (") +
-                (item.base.superior ? ", " : "") + item.place + " of " + FileNameOf(item.file) + ")";
+        const std::string kind = std::string(item.base.superior ? "superior, " : "") +
+                                 (item.base.ethereal ? "ethereal, " : "");
+        text += (text.empty() ? "" : ", ") + item.base.name + " (" + kind + item.place + " of " +
+                FileNameOf(item.file) + ")";
     }
     return text;
 }

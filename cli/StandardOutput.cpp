@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "catalogue/TextEncoding.h"
 #include "cli/CliSupport.h"
 
 #ifdef _WIN32
@@ -39,14 +40,11 @@ bool WriteToConsole(HANDLE console, const std::string& utf8)
 {
     if (utf8.empty())
         return true;
-    const int size = static_cast<int>(utf8.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, &wide[0], length);
+    const std::u16string wide = Utf16FromUtf8(utf8);
     // Whatever stdio still holds goes first.
     std::fflush(stdout);
     DWORD written = 0;
-    return ::WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) &&
+    return ::WriteConsoleW(console, reinterpret_cast<const wchar_t*>(wide.data()), static_cast<DWORD>(wide.size()), &written, nullptr) &&
            written == wide.size();
 }
 #endif

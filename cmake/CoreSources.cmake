@@ -4,7 +4,7 @@ set(TOLVANE_CATALOGUE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/RuneTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/DecimalText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/LetterCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/Windows1252.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../catalogue/TextEncoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/RuneWordCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../catalogue/CatalogueLineReader.cpp

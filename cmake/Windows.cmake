@@ -53,13 +53,13 @@ if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
   add_test(NAME executable_is_self_contained
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-executable.sh $<TARGET_FILE:Tolvane> ${CMAKE_OBJDUMP})
 endif()
-# The planner window: a Unicode program of its own on the framework, with the
-# planner, the search's texts and the saves; its window in a library for the
-# window tests.
-add_library(tolvane_planwin STATIC planwin/PlannerModel.cpp planwin/PlannerWindow.cpp)
+# The planner window: a Unicode program of its own on the framework, the Win32
+# side over plannerview's model and the search's texts; its window in a
+# library for the window tests.
+add_library(tolvane_planwin STATIC planwin/PlannerWindow.cpp)
 tolvane_layer(tolvane_planwin planwin)
-target_link_libraries(tolvane_planwin PUBLIC tolvane_framework tolvane_planner tolvane_search tolvane_saves
-                                             tolvane_savefiles tolvane_catalogue comctl32 comdlg32 shell32 ole32)
+target_link_libraries(tolvane_planwin PUBLIC tolvane_framework tolvane_plannerview tolvane_search comctl32 comdlg32
+                                             shell32 ole32 uuid)
 target_compile_definitions(tolvane_planwin PUBLIC UNICODE _UNICODE)
 set_source_files_properties(planwin/TolvanePlanner.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/planwin/TolvanePlanner.manifest;${CMAKE_SOURCE_DIR}/res/Tolvane.ico")

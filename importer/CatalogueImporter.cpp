@@ -5,7 +5,7 @@
 
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/RuneTables.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 #include "importer/BaseRecords.h"
 #include "importer/ItemCategories.h"
 #include "importer/PaneFit.h"

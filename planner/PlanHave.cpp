@@ -1,6 +1,5 @@
 #include "planner/PlanHave.h"
 
-
 bool IsRuneItem(const std::string& item)
 {
     RuneHoard scratch{};
@@ -22,8 +21,14 @@ bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have
             *problem = "unknown rune or gem: " + name;
         return false;
     }
-    // A gem named twice adds up, as a rune does.
-    have.gems[rules->gems[gem].code] += count;
+    // A gem named twice adds up, as a rune does, within the one limit.
+    int64_t& owned = have.gems[rules->gems[gem].code];
+    if (owned + count > MAX_RUNE_COUNT_ITEM) {
+        *problem = "'" + item + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
+                   rules->gems[gem].name + ", the most a count can be";
+        return false;
+    }
+    owned += count;
     have.gemsKnown = true;
     return true;
 }

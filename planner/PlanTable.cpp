@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/LetterCase.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 
 namespace {
 
@@ -20,17 +20,24 @@ long long StatusRank(const PlanTableRow& row)
     return PlanStatusRank(row.status) + (row.status == PlanStatus::Missing ? row.missing : 0);
 }
 
+template <typename T>
+int Order(const T& x, const T& y)
+{
+    return x < y ? -1 : y < x ? 1 : 0;
+}
+
 int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
 {
-    auto order = [](long long x, long long y) { return x < y ? -1 : x > y ? 1 : 0; };
     switch (column) {
-    case PLAN_STATUS: return order(StatusRank(a), StatusRank(b));
-    case PLAN_LEVEL: return order(a.level, b.level);
-    case PLAN_SOCKETS: return order(a.sockets, b.sockets);
+    case PLAN_STATUS:
+        return Order(StatusRank(a), StatusRank(b));
+    case PLAN_LEVEL: return Order(a.level, b.level);
+    case PLAN_SOCKETS: return Order(a.sockets, b.sockets);
+    case PLAN_RUNES: return Order(a.runes, b.runes);
+    case PLAN_WANTED: return Order(a.wanted, b.wanted);
     default: break;
     }
-    const std::string x = LowerCase(a.cells[column]), y = LowerCase(b.cells[column]);
-    return x < y ? -1 : x > y ? 1 : 0;
+    return Order(LowerCase(a.cells[column]), LowerCase(b.cells[column]));
 }
 
 }  // namespace
@@ -101,6 +108,15 @@ std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, cons
         table.level = entry.level;
         table.sockets = static_cast<int>(row.tokens.size());
         table.missing = static_cast<int>(row.missing.size());
+        table.recipeUses = row.recipeUses;
+        table.runes = row.runes;
+        if (row.status == PlanStatus::Cube) {
+            for (const PlanUpgrade& upgrade : row.upgrades)
+                table.wanted.push_back(upgrade.fromRune + 1);
+        } else {
+            for (int position : row.missing)
+                table.wanted.push_back(row.runes[static_cast<size_t>(position)]);
+        }
         table.cells[PLAN_STATUS] = PlanStatusText(row);
         table.cells[PLAN_WORD] = Utf8FromWindows1252(entry.name);
         table.cells[PLAN_LEVEL] = std::to_string(entry.level);

@@ -4,6 +4,7 @@
 // or the cube's steps), sortable by any column either way, and the count
 // line under it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct PlanTableRow {
     int level = 0;
     int sockets = 0;
     int missing = 0;
+    int64_t recipeUses = 0;
+    // The runes of the Runes and Missing columns (for a cube row, the runes
+    // it makes), as rune numbers: those columns sort in rune order.
+    std::vector<int> runes, wanted;
     std::string cells[PLAN_COLUMN_COUNT];  // UTF-8
 };
 
@@ -42,9 +47,9 @@ std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, cons
                                         const CubeRules& rules);
 
 // Sorts by `column`, up or down. Equal rows keep the planner's order; the
-// status sorts in PlanStatus's order, missing rows by how many runes are
-// missing; numbers as
-// numbers, texts in any letter case.
+// status sorts in the planner's order of statuses; numbers as numbers, the
+// runes and what is missing in rune order (El to Zod), texts in any letter
+// case.
 void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending);
 
 // "12 ready, 5 with the cube, 82 more", with "2 short of gems, " before

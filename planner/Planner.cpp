@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "catalogue/LetterCase.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 
 std::vector<std::string> WordTokens(const RuneWordEntry& entry)
 {

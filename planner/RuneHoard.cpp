@@ -53,17 +53,24 @@ bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* pr
     int64_t count = 0;
     if (!ParseHoardItem(item, &name, &count, problem))
         return false;
-    if (UpperCase(name) == "ALL") {
-        for (int64_t& owned : hoard)
-            owned += count;
-        return true;
-    }
-    const int rune = FindRuneByToken(UpperCase(name).c_str());
+    const std::string upper = UpperCase(name);
+    const int rune = upper == "ALL" ? RUNE_COUNT : FindRuneByToken(upper.c_str());
     if (rune < 0) {
         *problem = "unknown rune: " + name;
         return false;
     }
-    hoard[rune] += count;
+    // Items that add up past the limit are refused, not cut.
+    for (int each = 0; each < RUNE_COUNT; ++each) {
+        if ((rune == RUNE_COUNT || each == rune) && hoard[each] + count > MAX_RUNE_COUNT_ITEM) {
+            *problem = "'" + item + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
+                       RUNE_TABLE[each].caption + ", the most a count can be";
+            return false;
+        }
+    }
+    for (int each = 0; each < RUNE_COUNT; ++each) {
+        if (rune == RUNE_COUNT || each == rune)
+            hoard[each] += count;
+    }
     return true;
 }
 

@@ -24,6 +24,7 @@ bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* pr
 // Adds the comma-separated items of `list` to `hoard`. An item is RUNE or
 // RUNE:COUNT, in any letter case, with blanks around its parts allowed;
 // COUNT runs from 1 to MAX_RUNE_COUNT_ITEM, "all" stands for every rune, and
-// a rune named twice adds up. On a bad item, returns false with a message
+// a rune named twice adds up, to MAX_RUNE_COUNT_ITEM at most: the one limit
+// of a count, in the companion, the hoard file and the planner window. On a bad item, returns false with a message
 // naming it in `problem`; `hoard` may then hold the items before it.
 bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* problem);

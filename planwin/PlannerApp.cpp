@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -13,31 +14,44 @@
 #include "catalogue/FileOpen.h"
 #include "framework/WinApp.h"
 #include "planwin/PlannerWindow.h"
+#include "plannerview/DataFiles.h"
 
 namespace {
 
-std::filesystem::path ProgramFolder()
+const wchar_t* const CAPTION = L"Tolvane Planner";
+
+void ShowError(const std::wstring& text)
 {
-    wchar_t path[MAX_PATH] = L"";
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return length == 0 || length >= MAX_PATH ? std::filesystem::path() : std::filesystem::path(path).parent_path();
+    ::MessageBoxW(nullptr, text.c_str(), CAPTION, MB_OK | MB_ICONERROR);
 }
 
-// The file `name` in the current folder, else beside the program; empty,
-// with a message box that names both places, when neither has it.
+// The shipped file `name` where the companion finds it (the current folder,
+// else beside the program); empty, with a message box that names both
+// places, when neither has it.
 std::filesystem::path FindDataFile(const char* name)
 {
-    const std::filesystem::path here = std::filesystem::current_path() / name;
-    const std::filesystem::path beside = ProgramFolder() / name;
+    const std::filesystem::path path = DataFilePath(name);
     std::error_code error;
-    for (const std::filesystem::path& path : {here, beside}) {
-        if (std::filesystem::is_regular_file(path, error))
-            return path;
-    }
-    const std::wstring text = L"Tolvane Planner needs " + Wide(name) + L" and cannot find it.\n\nIt looked in:\n" +
-                              here.parent_path().wstring() + L"\n" + beside.parent_path().wstring();
-    ::MessageBoxW(nullptr, text.c_str(), L"Tolvane Planner", MB_OK | MB_ICONERROR);
+    if (std::filesystem::is_regular_file(path, error))
+        return path;
+    ShowError(L"Tolvane Planner needs " + Wide(name) + L" and cannot find it.\n\nIt looked in:\n" +
+              std::filesystem::current_path(error).wstring() + L"\n" + ProgramFolder().wstring());
     return {};
+}
+
+// A damaged data file is refused, each problem with its file and line.
+bool Loaded(const std::vector<std::string>& problems)
+{
+    if (problems.empty())
+        return true;
+    std::string text = "Tolvane Planner cannot use a damaged data file:\n";
+    const size_t shown = std::min<size_t>(problems.size(), 10);
+    for (size_t i = 0; i < shown; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > shown)
+        text += "\n... and " + std::to_string(problems.size() - shown) + " more";
+    ShowError(Wide(text));
+    return false;
 }
 
 // Catalogue messages, each in a box of its own, as the dialog shows them.
@@ -45,9 +59,32 @@ class BoxSink : public MessageSink {
 public:
     void ShowMessage(const char* text) override
     {
-        ::MessageBoxW(nullptr, WideFrom1252(text).c_str(), L"Tolvane Planner", MB_OK | MB_ICONWARNING);
+        ::MessageBoxW(nullptr, WideFrom1252(text).c_str(), CAPTION, MB_OK | MB_ICONWARNING);
     }
 };
+
+// The data files, through the loader the companion uses; false, told, when
+// one is missing or damaged. Without the save facts the rest still works.
+bool LoadDataFiles(PlannerModel& model)
+{
+    const std::filesystem::path catalogue = FindDataFile(CATALOGUE_FILE_NAME);
+    if (catalogue.empty())
+        return false;
+    BoxSink sink;
+    if (!LoadCatalogueFromFile(OpenFile(catalogue, "rb"), model.catalogue, sink))
+        return false;
+    const std::filesystem::path bases = FindDataFile(BASES_FILE_NAME);
+    if (bases.empty() || !Loaded(LoadBasesFile(bases, &model.bases)))
+        return false;
+    const std::filesystem::path cube = FindDataFile(CUBE_FILE_NAME);
+    CubeFile cubeFile;
+    if (cube.empty() || !Loaded(LoadCubeFile(cube, &cubeFile)))
+        return false;
+    model.cube = MakeCubeRules(cubeFile);
+    const std::filesystem::path facts = DataFilePath(SAVE_FACTS_FILE_NAME);
+    std::error_code error;
+    return !std::filesystem::is_regular_file(facts, error) || Loaded(LoadSaveFactsFile(facts, &model.facts));
+}
 
 class CPlannerApp : public CWinApp {
 public:
@@ -55,27 +92,30 @@ public:
     {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&controls);
-        PlannerModel model;
-        const std::filesystem::path catalogue = FindDataFile(CATALOGUE_FILE_NAME);
-        const std::filesystem::path bases = catalogue.empty() ? std::filesystem::path() : FindDataFile(BASES_FILE_NAME);
-        if (catalogue.empty() || bases.empty())
+        // The shell's dialogs (the folder chooser) need COM, in this thread's
+        // apartment.
+        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        if (FAILED(com)) {
+            ShowError(L"Tolvane Planner cannot start Windows' COM, which its dialogs need.");
             return FALSE;
-        BoxSink sink;
-        LoadCatalogueFromFile(OpenFile(catalogue, "rb"), model.catalogue, sink);
-        std::string bytes;
-        if (ReadWholeFile(bases, &bytes))
-            model.bases = ParseBasesFile(bytes);
-        // Reading saves needs the facts; without them the rest still works.
-        std::error_code error;
-        for (const std::filesystem::path& facts : {std::filesystem::current_path() / SAVE_FACTS_FILE_NAME,
-                                                   ProgramFolder() / SAVE_FACTS_FILE_NAME}) {
-            if (model.facts.sets.empty() && std::filesystem::is_regular_file(facts, error) &&
-                ReadWholeFile(facts, &bytes))
-                model.facts = ParseSaveFacts(bytes);
         }
-        PlannerWindow window(model);
-        if (!window.Create(SW_SHOWDEFAULT))
+        const int status = Run();
+        ::CoUninitialize();
+        return status;
+    }
+
+private:
+    BOOL Run()
+    {
+        PlannerModel model;
+        if (!LoadDataFiles(model))
             return FALSE;
+        PlannerWindow window(model);
+        if (!window.Create(SW_SHOWDEFAULT)) {
+            ShowError(L"Windows refused to make the planner's window (error " + std::to_wstring(::GetLastError()) +
+                      L").");
+            return FALSE;
+        }
         // A saves folder, a save or a hoard file, given or dropped on the icon.
         int count = 0;
         if (wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {

@@ -29,3 +29,4 @@ constexpr int IDC_PLAN_READ_FOLDER = 1420;
 constexpr int IDC_PLAN_OPEN_HOARD = 1421;
 constexpr int IDC_PLAN_SAVE_HOARD = 1422;
 constexpr int IDC_PLAN_STATUS = 1423;
+constexpr int IDC_PLAN_READ_AGAIN = 1424;  // shown when the saves changed after the counts were typed

@@ -4,13 +4,12 @@
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 
-#include "catalogue/FileOpen.h"
 #include "catalogue/RuneTables.h"
-#include "catalogue/Windows1252.h"
-#include "planner/HoardFile.h"
+#include "catalogue/TextEncoding.h"
 #include "planwin/PlannerIds.h"
 #include "savefiles/SavePathReading.h"
 #include "saves/SaveHoard.h"
@@ -19,21 +18,27 @@
 namespace {
 
 const wchar_t* const WINDOW_CLASS = L"TolvanePlanner";
+constexpr UINT_PTR WATCH_TIMER = 1;
+constexpr UINT WATCH_TICK_MS = 200;
+constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
 const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
                                                         L"Missing, or the cube's steps"};
 const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
-const int BASE_WIDTHS[] = {16, 7, 6, 5, 3, 3, 3};
+constexpr int BASE_COLUMN_COUNT = 7;
+const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};
 constexpr int RUNES_PER_ROW = 9;
-constexpr int MOST_COUNT = 999;
+// The count boxes take MAX_RUNE_COUNT_ITEM's digits and no more.
+constexpr int COUNT_DIGITS = 6;
+static_assert(MAX_RUNE_COUNT_ITEM == 999999, "COUNT_DIGITS holds the largest count");
 
-int Number(HWND edit, int fallback)
+int64_t Number(HWND edit, int64_t fallback)
 {
-    wchar_t text[16] = L"";
-    ::GetWindowTextW(edit, text, 16);
+    wchar_t text[32] = L"";
+    ::GetWindowTextW(edit, text, 32);
     wchar_t* end = nullptr;
-    const long value = std::wcstol(text, &end, 10);
-    return end == text ? fallback : static_cast<int>(value);
+    const long long value = std::wcstoll(text, &end, 10);
+    return end == text ? fallback : value;
 }
 
 const wchar_t* const HOARD_FILTER = L"Hoard files (*.txt)\0*.txt\0All files\0*.*\0";
@@ -46,17 +51,6 @@ bool IsSavePath(const std::wstring& path)
     return IsSaveFileName(Utf8FromPath(std::filesystem::path(path)));
 }
 
-std::string Utf8(const std::wstring& wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string text(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &text[0], size, nullptr, nullptr);
-    return text;
-}
-
 void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit)
 {
     for (int i = 0; i < count; ++i) {
@@ -67,6 +61,31 @@ void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int c
         column.iSubItem = i;
         ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
+}
+
+void SetColumnWidths(HWND list, const int* widths, int count, int unit)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < count; ++i)
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i), MAKELPARAM(widths[i] * unit, 0));
+}
+
+// The scale of the monitor `window` is on: GetDpiForWindow where Windows
+// has it (10 and later), else the system's.
+int WindowDpi(HWND window)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) {
+        if (const UINT dpi = dpiForWindow(window))
+            return static_cast<int>(dpi);
+    }
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
 }
 
 void SetCell(HWND list, int row, int column, const std::wstring& text)
@@ -95,6 +114,13 @@ int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
     return static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
+std::wstring Hex(HRESULT value)
+{
+    wchar_t text[16] = L"";
+    swprintf(text, 16, L"%08lX", static_cast<unsigned long>(value));
+    return text;
+}
+
 int ShowRealMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
 {
     return ::MessageBoxW(owner, text, caption, type);
@@ -111,14 +137,17 @@ PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler)
     return previous;
 }
 
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16");
+
 std::wstring Wide(const std::string& utf8)
 {
-    if (utf8.empty())
-        return {};
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], size);
-    return wide;
+    const std::u16string utf16 = Utf16FromUtf8(utf8);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+
+std::string Utf8(const std::wstring& wide)
+{
+    return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
 std::wstring WideFrom1252(const char* text)
@@ -128,6 +157,7 @@ std::wstring WideFrom1252(const char* text)
 
 PlannerWindow::~PlannerWindow()
 {
+    StopWatching();
     if (m_hwnd)
         ::DestroyWindow(m_hwnd);
     if (m_font)
@@ -148,15 +178,14 @@ HWND PlannerWindow::Create(int showCommand)
     windowClass.lpszClassName = WINDOW_CLASS;
     ::RegisterClassExW(&windowClass);  // a second window finds it registered
 
-    HDC screen = ::GetDC(nullptr);
-    UseScale(::GetDeviceCaps(screen, LOGPIXELSY));
-    ::ReleaseDC(nullptr, screen);
+    // Made hidden first: its scale is that of the monitor it opens on.
     ::CreateWindowExW(WS_EX_CONTROLPARENT, WINDOW_CLASS, L"Tolvane Planner", WS_OVERLAPPEDWINDOW,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 82 * m_unit, 52 * m_unit, nullptr, nullptr,
-                      windowClass.hInstance, this);
+                      CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, nullptr, nullptr, windowClass.hInstance, this);
     if (!m_hwnd)
         return nullptr;
+    UseScale(WindowDpi(m_hwnd));
     CreateControls();
+    FitToWorkArea();
     LayOut();
     ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', IDC_PLAN_OPEN_HOARD}, {FCONTROL | FVIRTKEY, 'S', IDC_PLAN_SAVE_HOARD}};
     m_keys = ::CreateAcceleratorTableW(keys, 2);
@@ -177,7 +206,18 @@ LRESULT CALLBACK PlannerWindow::WindowProc(HWND hwnd, UINT message, WPARAM wPara
     }
     if (!window)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    const LRESULT result = window->OnMessage(message, wParam, lParam);
+    // No C++ exception leaves for Windows' frames: each becomes a message.
+    LRESULT result = 0;
+    try {
+        result = window->OnMessage(message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        window->Tell(L"Tolvane Planner ran out of memory and could not finish that.", MB_ICONERROR);
+    } catch (const std::filesystem::filesystem_error& error) {
+        window->Tell(L"Tolvane Planner could not use " + error.path1().wstring() + L":\n" + Wide(error.what()),
+                     MB_ICONERROR);
+    } catch (const std::exception& error) {
+        window->Tell(L"Tolvane Planner could not finish that:\n" + Wide(error.what()), MB_ICONERROR);
+    }
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         window->m_hwnd = nullptr;
@@ -199,11 +239,12 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                        suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         LayOut();
+        ShowDetails();  // the bases' names measured in the new font
         return 0;
     }
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {82 * m_unit, 44 * m_unit};
+        limits->ptMinTrackSize = {std::min(WantedWidth(), 60 * m_unit), 40 * m_unit};
         return 0;
     }
     case WM_COMMAND:
@@ -229,6 +270,10 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OpenPaths(paths);
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == WATCH_TIMER)
+            OnWatchTimer();
+        return 0;
     case WM_CLOSE:
         ::DestroyWindow(m_hwnd);
         return 0;
@@ -238,6 +283,58 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
     }
+}
+
+void PlannerWindow::FitToWorkArea()
+{
+    // The size the work wants, within the work area of the window's monitor.
+    MONITORINFO monitor = {sizeof monitor, {}, {}, 0};
+    if (!::GetMonitorInfoW(::MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTONEAREST), &monitor))
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const RECT& work = monitor.rcWork;
+    const int width = std::min(WantedWidth(), static_cast<int>(work.right - work.left));
+    const int height = std::min(50 * m_unit, static_cast<int>(work.bottom - work.top));
+    RECT frame = {};
+    ::GetWindowRect(m_hwnd, &frame);
+    const int left = std::clamp(static_cast<int>(frame.left), static_cast<int>(work.left),
+                                static_cast<int>(work.right) - width);
+    const int top = std::clamp(static_cast<int>(frame.top), static_cast<int>(work.top),
+                               static_cast<int>(work.bottom) - height);
+    ::SetWindowPos(m_hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int PlannerWindow::WantedWidth() const
+{
+    // The runes with the buttons beside them, as wide as the frame needs.
+    RECT frame = {0, 0, RuneCell() * RUNES_PER_ROW + 2 * ButtonWidth() + 7 * Margin(), 100};
+    ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
+    return frame.right - frame.left;
+}
+
+int PlannerWindow::Margin() const
+{
+    return m_unit / 2 + 2;
+}
+
+int PlannerWindow::ButtonWidth() const
+{
+    return 17 * m_unit / 2;
+}
+
+int PlannerWindow::CountBoxWidth() const
+{
+    // The largest count whole, with the edit's frame and the up-down.
+    return std::max(m_unit * 13 / 4 - SpinWidth(), m_digitWidth * COUNT_DIGITS + m_unit / 2 + 6) + SpinWidth();
+}
+
+int PlannerWindow::SpinWidth() const
+{
+    return m_unit + 2;
+}
+
+int PlannerWindow::RuneCell() const
+{
+    return 3 * m_unit + CountBoxWidth() + m_unit / 2;
 }
 
 void PlannerWindow::UseScale(int dpi)
@@ -251,7 +348,19 @@ void PlannerWindow::UseScale(int dpi)
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;
+    m_dpi = dpi;
     m_unit = ::MulDiv(13, dpi, 96);
+    HDC dc = ::GetDC(m_hwnd);
+    HGDIOBJ old = ::SelectObject(dc, m_font);
+    SIZE digits = {};
+    ::GetTextExtentPoint32W(dc, L"0123456789", 10, &digits);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_hwnd, dc);
+    m_digitWidth = (digits.cx + 9) / 10;
+    // The columns at the new scale; the bases' names are measured again.
+    SetColumnWidths(Item(IDC_PLAN_RESULTS), COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
+    SetColumnWidths(Item(IDC_PLAN_BASES), BASE_WIDTHS, BASE_COLUMN_COUNT, m_unit);
+    m_basesEntry = -2;
 }
 
 HWND PlannerWindow::Item(int id) const
@@ -284,8 +393,8 @@ void PlannerWindow::CreateControls()
         HWND spin = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                IDC_PLAN_RUNE_SPIN + rune);
         ::SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(IDC_PLAN_RUNE_EDIT + rune)), 0);
-        ::SendMessageW(spin, UDM_SETRANGE32, 0, MOST_COUNT);
-        ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + rune), EM_LIMITTEXT, 3, 0);
+        ::SendMessageW(spin, UDM_SETRANGE32, 0, static_cast<LPARAM>(MAX_RUNE_COUNT_ITEM));
+        ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + rune), EM_LIMITTEXT, COUNT_DIGITS, 0);
     }
     AddControl(WC_STATICW, L"", 0, IDC_PLAN_OWNED);
     AddControl(WC_BUTTONW, L"&Clear", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, IDC_PLAN_CLEAR);
@@ -293,7 +402,9 @@ void PlannerWindow::CreateControls()
     AddControl(WC_BUTTONW, L"Read a &folder...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_FOLDER);
     AddControl(WC_BUTTONW, L"&Open hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_OPEN_HOARD);
     AddControl(WC_BUTTONW, L"Save &hoard...", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_SAVE_HOARD);
-    AddControl(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IDC_PLAN_STATUS);
+    AddControl(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, IDC_PLAN_STATUS);
+    AddControl(WC_BUTTONW, L"Read the&m", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_AGAIN);
+    ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
 
     AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
@@ -336,7 +447,7 @@ void PlannerWindow::CreateControls()
     HWND bases = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER,
                             IDC_PLAN_BASES, WS_EX_CLIENTEDGE);
     ::SendMessageW(bases, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    AddColumns(bases, BASE_COLUMNS, BASE_WIDTHS, 7, m_unit);
+    AddColumns(bases, BASE_COLUMNS, BASE_WIDTHS, BASE_COLUMN_COUNT, m_unit);
     ShowSortArrow();
 }
 
@@ -350,40 +461,65 @@ void PlannerWindow::LayOut()
     auto place = [this](int id, int x, int y, int width, int height) {
         ::MoveWindow(Item(id), x, y, width, height, FALSE);
     };
-    // Runes: nine to a row, as the game's rune tab.
-    const int cell = u * 27 / 4, label = u * 3, box = u * 13 / 4, spinWidth = u + 2;
-    const int runesHeight = 4 * line + u + margin;
-    place(IDC_PLAN_RUNES_GROUP, margin, margin, RUNES_PER_ROW * cell + 2 * margin, runesHeight);
+    // Runes: nine to a row, as the game's rune tab, with the buttons beside
+    // them; on a narrow screen as many to a row as fit, the buttons below.
+    const int cell = RuneCell(), label = u * 3, box = CountBoxWidth(), spinWidth = SpinWidth();
+    const int buttonWidth = ButtonWidth(), buttonHeight = edit + 2;
+    const int width = static_cast<int>(client.right);
+    const bool beside = width >= RUNES_PER_ROW * cell + 2 * buttonWidth + 7 * margin;
+    const int perRow = beside ? RUNES_PER_ROW : std::clamp((width - 4 * margin) / cell, 6, 11);
+    const int runeRows = (RUNE_COUNT + perRow - 1) / perRow;
+    const int runesHeight = runeRows * line + u + margin;
+    place(IDC_PLAN_RUNES_GROUP, margin, margin, perRow * cell + 2 * margin, runesHeight);
     for (int rune = 0; rune < RUNE_COUNT; ++rune) {
-        const int x = 2 * margin + (rune % RUNES_PER_ROW) * cell, y = margin + u + (rune / RUNES_PER_ROW) * line;
+        const int x = 2 * margin + (rune % perRow) * cell, y = margin + u + (rune / perRow) * line;
         place(IDC_PLAN_RUNE_LABEL + rune, x, y + 4, label - 4, u + 2);
         place(IDC_PLAN_RUNE_EDIT + rune, x + label, y, box - spinWidth, edit);
         place(IDC_PLAN_RUNE_SPIN + rune, x + label + box - spinWidth, y, spinWidth, edit);
     }
-    const int besideRunes = RUNES_PER_ROW * cell + 4 * margin;
-    const int buttonWidth = 17 * u / 2, buttonsRight = besideRunes + buttonWidth + margin;
-    place(IDC_PLAN_OWNED, besideRunes, margin + u, buttonWidth, u + 4);
-    place(IDC_PLAN_CLEAR, buttonsRight, margin + u - 4, buttonWidth, edit + 2);
-    place(IDC_PLAN_READ_SAVES, besideRunes, margin + u + line, buttonWidth, edit + 2);
-    place(IDC_PLAN_READ_FOLDER, buttonsRight, margin + u + line, buttonWidth, edit + 2);
-    place(IDC_PLAN_OPEN_HOARD, besideRunes, margin + u + 2 * line, buttonWidth, edit + 2);
-    place(IDC_PLAN_SAVE_HOARD, buttonsRight, margin + u + 2 * line, buttonWidth, edit + 2);
-    place(IDC_PLAN_STATUS, besideRunes, margin + u + 3 * line, std::max(u, int(client.right) - besideRunes - margin),
-          2 * u + 4);
+    // The read summary wraps in the room left, and scrolls when it needs more.
+    int below = margin + runesHeight;
+    if (beside) {
+        const int besideRunes = perRow * cell + 4 * margin, buttonsRight = besideRunes + buttonWidth + margin;
+        place(IDC_PLAN_OWNED, besideRunes, margin + u, buttonWidth, u + 4);
+        place(IDC_PLAN_CLEAR, buttonsRight, margin + u - 4, buttonWidth, buttonHeight);
+        place(IDC_PLAN_READ_SAVES, besideRunes, margin + u + line, buttonWidth, buttonHeight);
+        place(IDC_PLAN_READ_FOLDER, buttonsRight, margin + u + line, buttonWidth, buttonHeight);
+        place(IDC_PLAN_OPEN_HOARD, besideRunes, margin + u + 2 * line, buttonWidth, buttonHeight);
+        place(IDC_PLAN_SAVE_HOARD, buttonsRight, margin + u + 2 * line, buttonWidth, buttonHeight);
+        place(IDC_PLAN_STATUS, besideRunes, margin + u + 3 * line, std::max(u, width - besideRunes - margin),
+              std::max(2 * u + 4, runesHeight - u - 3 * line - buttonHeight - margin / 2));
+        place(IDC_PLAN_READ_AGAIN, besideRunes, margin + runesHeight - buttonHeight, buttonWidth, buttonHeight);
+    } else {
+        const int ids[] = {IDC_PLAN_OWNED, IDC_PLAN_CLEAR, IDC_PLAN_READ_SAVES, IDC_PLAN_READ_FOLDER,
+                           IDC_PLAN_OPEN_HOARD, IDC_PLAN_SAVE_HOARD};
+        const int perLine = std::max(1, (width - margin) / (buttonWidth + margin));
+        int at = 0;
+        for (int id : ids) {
+            const int x = margin + (at % perLine) * (buttonWidth + margin);
+            const int y = below + margin / 2 + (at / perLine) * (buttonHeight + margin / 2);
+            place(id, x, id == IDC_PLAN_OWNED ? y + 4 : y, buttonWidth, id == IDC_PLAN_OWNED ? u + 4 : buttonHeight);
+            ++at;
+        }
+        below += margin / 2 + ((at + perLine - 1) / perLine) * (buttonHeight + margin / 2);
+        place(IDC_PLAN_STATUS, margin, below, std::max(u, width - 3 * margin - buttonWidth), 2 * u + 4);
+        place(IDC_PLAN_READ_AGAIN, width - margin - buttonWidth, below, buttonWidth, buttonHeight);
+        below += 2 * u + 4;
+    }
 
     // Filters: the categories in three rows of five, then the rest.
-    const int filtersTop = margin + runesHeight + margin / 2, column = 10 * u;
+    const int filtersTop = below + margin / 2, column = 10 * u;
     const int filtersHeight = 4 * line + u + margin;
-    place(IDC_PLAN_FILTERS_GROUP, margin, filtersTop, std::max(5 * column + 2 * margin, besideRunes + 12 * u),
+    place(IDC_PLAN_FILTERS_GROUP, margin, filtersTop, std::max(5 * column + 2 * margin, width - 2 * margin),
           filtersHeight);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
         place(IDC_PLAN_CATEGORY + type, 2 * margin + (type % 5) * column, filtersTop + u + (type / 5) * line,
               column - u / 2, u + 6);
     const int y = filtersTop + u + 3 * line;
     int x = 2 * margin;
-    auto next = [&](int id, int width, int height, int dy = 0) {
-        place(id, x, y + dy, width, height);
-        x += width + u / 2;
+    auto next = [&](int id, int across, int down, int dy = 0) {
+        place(id, x, y + dy, across, down);
+        x += across + u / 2;
     };
     next(IDC_PLAN_LEVEL_LABEL, 3 * u, u + 2, 4);
     next(IDC_PLAN_MIN_LEVEL, 7 * u / 2 - spinWidth, edit);
@@ -401,8 +537,8 @@ void PlannerWindow::LayOut()
 
     // Results and details share what is left, growing with the window.
     const int top = filtersTop + filtersHeight + margin / 2;
-    const int width = client.right - 2 * margin, height = client.bottom - top - margin;
-    const int resultsWidth = width * 3 / 5, detailsX = margin + resultsWidth + margin;
+    const int inner = width - 2 * margin, height = client.bottom - top - margin;
+    const int resultsWidth = inner * 3 / 5, detailsX = margin + resultsWidth + margin;
     const int detailsWidth = client.right - detailsX - margin;
     place(IDC_PLAN_RESULTS, margin, top, resultsWidth, std::max(u, height - line));
     place(IDC_PLAN_COUNT, margin, top + std::max(u, height - line) + 4, resultsWidth, u + 4);
@@ -419,11 +555,19 @@ void PlannerWindow::OnCommand(int id, int code)
     switch (id) {
     case IDC_PLAN_CLEAR:
         m_model.hoard.fill(0);
+        m_typedSinceRead = true;
         ShowCounts();
         return;
+    case IDC_PLAN_READ_AGAIN:
+        ReadSaves(m_watchedPaths);
+        return;
     case IDC_PLAN_READ_SAVES: {
-        const std::string folder = DefaultSavesFolder();
-        ReadSaves({Wide(folder)});
+        const std::filesystem::path folder = DefaultSavesFolderPath();
+        if (folder.empty())
+            Tell(L"Windows does not say where your saved games are: choose the folder with \"Read a folder...\".",
+                 MB_ICONERROR);
+        else
+            ReadSaves({folder.wstring()});
         return;
     }
     case IDC_PLAN_READ_FOLDER:
@@ -442,10 +586,29 @@ void PlannerWindow::OnCommand(int id, int code)
         ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
         return;
     }
-    if (code == EN_CHANGE && id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
-        // One count changed: read just that one.
-        m_model.hoard[id - IDC_PLAN_RUNE_EDIT] = std::clamp(Number(Item(id), 0), 0, MOST_COUNT);
-        ShowResults();
+    if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
+        if (code == EN_MAXTEXT) {
+            // A digit past the limit was refused: say so.
+            ::SetWindowTextW(Item(IDC_PLAN_STATUS),
+                             (L"A count is at most " + std::to_wstring(MAX_RUNE_COUNT_ITEM) + L".").c_str());
+        } else if (code == EN_CHANGE) {
+            // One count changed: read just that one. A count past the limit
+            // (pasted, or set from outside) is refused and the old one kept.
+            int64_t& count = m_model.hoard[id - IDC_PLAN_RUNE_EDIT];
+            const int64_t typed = Number(Item(id), 0);
+            if (typed > MAX_RUNE_COUNT_ITEM) {
+                ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"A count is at most " +
+                                                         std::to_wstring(MAX_RUNE_COUNT_ITEM) + L": " +
+                                                         std::to_wstring(typed) + L" was not taken.").c_str());
+                m_building = true;
+                ::SetWindowTextW(Item(id), std::to_wstring(count).c_str());
+                m_building = false;
+                return;
+            }
+            count = typed;
+            m_typedSinceRead = true;
+            ShowResults();
+        }
         return;
     }
     const bool change = (code == EN_CHANGE && id != IDC_PLAN_DETAILS) || (code == BN_CLICKED && id != IDOK) ||
@@ -481,7 +644,7 @@ LRESULT PlannerWindow::OnNotify(NMHDR* header)
 void PlannerWindow::ReadControls()
 {
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
-        m_model.hoard[rune] = std::clamp(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), 0, MOST_COUNT);
+        m_model.hoard[rune] = std::min(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), MAX_RUNE_COUNT_ITEM);
     ReadFilters();
 }
 
@@ -493,8 +656,10 @@ void PlannerWindow::ReadFilters()
         if (::SendMessageW(Item(IDC_PLAN_CATEGORY + type), BM_GETCHECK, 0, 0) == BST_CHECKED)
             filter.typeMask |= ITEM_TYPE_TABLE[type].bit;
     }
-    filter.minLevel = std::clamp(Number(Item(IDC_PLAN_MIN_LEVEL), LOWEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL);
-    filter.maxLevel = std::clamp(Number(Item(IDC_PLAN_MAX_LEVEL), HIGHEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL);
+    filter.minLevel = static_cast<int32_t>(
+        std::clamp<int64_t>(Number(Item(IDC_PLAN_MIN_LEVEL), LOWEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL));
+    filter.maxLevel = static_cast<int32_t>(
+        std::clamp<int64_t>(Number(Item(IDC_PLAN_MAX_LEVEL), HIGHEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL));
     const LRESULT sockets = ::SendMessageW(Item(IDC_PLAN_SOCKETS), CB_GETCURSEL, 0, 0);
     filter.sockets = sockets > 0 ? static_cast<int>(sockets) + 1 : 0;
     wchar_t text[256] = L"";
@@ -601,14 +766,15 @@ void PlannerWindow::ShowDetails()
         ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
         return;
     }
-    int row = 0;
+    int row = 0, nameWidth = BASE_WIDTHS[0] * m_unit;
     for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
         const BaseRecord& record = *line.record;
-        std::wstring name = Wide(record.base);
-        if (line.own)
-            name = L"\u2605 " + name + L" (yours: " + Wide(line.own->place) + L", " + Wide(FileNameOf(line.own->file)) +
-                   L")";
+        const std::wstring name = Wide(PlannerModel::BaseLineName(line));
         const int at = AddRow(bases, row++, name, 0);
+        // The name column as wide as its longest name: the marker and the place whole.
+        nameWidth = std::max(nameWidth, static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                                        reinterpret_cast<LPARAM>(name.c_str()))) +
+                                            m_unit);
         const std::wstring cells[] = {Wide(KindCaption(KindOrder(record.kind))), Wide(record.tier),
                                       std::to_wstring(record.itemLevel),
                                       record.level ? std::to_wstring(record.level) : L"-",
@@ -617,6 +783,7 @@ void PlannerWindow::ShowDetails()
         for (int column = 0; column < 6; ++column)
             SetCell(bases, at, column + 1, cells[column]);
     }
+    ::SendMessageW(bases, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(nameWidth, 0));
     ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(bases, nullptr, TRUE);
 }
@@ -686,11 +853,14 @@ void PlannerWindow::OpenPaths(const std::vector<std::wstring>& given)
 
 void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
 {
-    std::vector<std::string> utf8;
-    for (const std::wstring& path : paths)
-        utf8.push_back(Utf8(path));
-    const std::string line = m_model.ReadSaves(utf8);
-    ShowCounts();
+    const std::vector<std::wstring> named = paths;  // `paths` may be the watched ones, replaced below
+    const std::string line = m_model.ReadSaves(std::vector<std::filesystem::path>(named.begin(), named.end()));
+    if (m_model.lastReadSomething) {
+        m_typedSinceRead = false;
+        ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
+        ShowCounts();
+        Watch(named);
+    }
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
     m_basesEntry = -2;  // the player's own bases may have changed
     ShowDetails();
@@ -698,19 +868,13 @@ void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
 
 bool PlannerWindow::OpenHoard(const std::wstring& path)
 {
-    std::string bytes, problem;
-    RuneHoard hoard{};
-    if (!ReadWholeFile(std::filesystem::path(path), &bytes)) {
-        Tell(L"The hoard file " + path + L" cannot be opened.", MB_ICONERROR);
+    std::string problem;
+    if (!m_model.OpenHoard(std::filesystem::path(path), &problem)) {
+        Tell(Wide(problem), MB_ICONERROR);
         return false;
     }
-    if (!ParseHoardFile(bytes, &hoard, &problem)) {
-        Tell(L"The hoard file " + path + L" cannot be read:\n" + Wide(problem), MB_ICONERROR);
-        return false;
-    }
-    m_model.hoard = hoard;
-    m_model.owned.clear();
     m_basesEntry = -2;
+    m_typedSinceRead = true;  // not from the saves: a write of theirs must not replace it
     ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
     return true;
@@ -720,8 +884,8 @@ bool PlannerWindow::SaveHoard(const std::wstring& path)
 {
     ReadControls();
     std::string problem;
-    if (!WriteFileReplacing(std::filesystem::path(path), HoardFileText(m_model.hoard), &problem)) {
-        Tell(L"The hoard file " + path + L" cannot be saved:\n" + Wide(problem), MB_ICONERROR);
+    if (!m_model.SaveHoard(std::filesystem::path(path), &problem)) {
+        Tell(Wide(problem), MB_ICONERROR);
         return false;
     }
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Saved " + std::filesystem::path(path).filename().wstring()).c_str());
@@ -730,52 +894,159 @@ bool PlannerWindow::SaveHoard(const std::wstring& path)
 
 namespace {
 
-// Asks for a hoard file with the system's own box; empty when cancelled.
-std::wstring ChooseHoardFile(HWND owner, bool saving)
+// Asks for a hoard file with the system's own box; empty when cancelled or
+// when the box failed, with its error in `failure` (0 for a cancel).
+std::wstring ChooseHoardFile(HWND owner, bool saving, DWORD* failure)
 {
-    wchar_t path[MAX_PATH] = L"";
+    // Room for the longest path Windows takes.
+    std::wstring path(32768, L'\0');
     if (saving)
-        wcscpy(path, L"hoard.txt");
+        path.replace(0, 9, L"hoard.txt");
     OPENFILENAMEW choice = {};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = owner;
     choice.lpstrFilter = HOARD_FILTER;
-    choice.lpstrFile = path;
-    choice.nMaxFile = MAX_PATH;
+    choice.lpstrFile = &path[0];
+    choice.nMaxFile = static_cast<DWORD>(path.size());
     choice.lpstrDefExt = L"txt";
     choice.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const bool chosen = saving ? ::GetSaveFileNameW(&choice) : ::GetOpenFileNameW(&choice);
-    return chosen ? path : L"";
+    *failure = chosen ? 0 : ::CommDlgExtendedError();
+    return chosen ? std::wstring(path.c_str()) : L"";
 }
 
 }  // namespace
 
 void PlannerWindow::ChooseAndOpenHoard()
 {
-    const std::wstring path = ChooseHoardFile(m_hwnd, false);
-    if (!path.empty())
+    DWORD failure = 0;
+    const std::wstring path = ChooseHoardFile(m_hwnd, false, &failure);
+    if (failure)
+        Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
+    else if (!path.empty())
         OpenHoard(path);
 }
 
 void PlannerWindow::ChooseAndSaveHoard()
 {
-    const std::wstring path = ChooseHoardFile(m_hwnd, true);
-    if (!path.empty())
+    DWORD failure = 0;
+    const std::wstring path = ChooseHoardFile(m_hwnd, true, &failure);
+    if (failure)
+        Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
+    else if (!path.empty())
         SaveHoard(path);
 }
 
 void PlannerWindow::ChooseFolderAndRead()
 {
-    BROWSEINFOW browse = {};
-    browse.hwndOwner = m_hwnd;
-    browse.lpszTitle = L"The folder of your saves";
-    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
-    PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&browse);
-    if (!chosen)
+    // The common item dialog, picking folders; COM is started by the program
+    // (apartment-threaded) before any shell dialog.
+    IFileOpenDialog* dialog = nullptr;
+    HRESULT result = ::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog));
+    if (FAILED(result)) {
+        Tell(L"The folder chooser cannot be shown (error 0x" + Hex(result) + L").", MB_ICONERROR);
         return;
-    wchar_t folder[MAX_PATH] = L"";
-    const bool found = ::SHGetPathFromIDListW(chosen, folder);
-    ::CoTaskMemFree(chosen);
-    if (found)
-        ReadSaves({folder});
+    }
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    dialog->SetTitle(L"The folder of your saves");
+    std::wstring folder;
+    result = dialog->Show(m_hwnd);
+    IShellItem* item = nullptr;
+    if (SUCCEEDED(result) && SUCCEEDED(result = dialog->GetResult(&item))) {
+        PWSTR path = nullptr;
+        result = item->GetDisplayName(SIGDN_FILESYSPATH, &path);
+        if (SUCCEEDED(result))
+            folder = path;
+        ::CoTaskMemFree(path);
+        item->Release();
+    }
+    dialog->Release();
+    if (result == HRESULT_FROM_WIN32(ERROR_CANCELLED))
+        return;
+    if (FAILED(result)) {
+        Tell(L"The chosen folder cannot be read (error 0x" + Hex(result) + L").", MB_ICONERROR);
+        return;
+    }
+    ReadSaves({folder});
+}
+
+void PlannerWindow::Watch(const std::vector<std::wstring>& paths)
+{
+    StopWatching();
+    m_watchedPaths = paths;
+    std::vector<std::wstring> folders;
+    for (const std::wstring& path : paths) {
+        std::error_code error;
+        const std::filesystem::path named(path);
+        const std::wstring folder =
+            std::filesystem::is_directory(named, error) ? named.wstring() : named.parent_path().wstring();
+        if (folder.empty() || std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        // A change handle opens the folder, never a save: the game keeps
+        // writing and replacing its files as it likes.
+        const HANDLE change = ::FindFirstChangeNotificationW(
+            folder.c_str(), FALSE,
+            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+        if (change != INVALID_HANDLE_VALUE)
+            m_changes.push_back(change);
+    }
+    if (!m_changes.empty() && !::SetTimer(m_hwnd, WATCH_TIMER, WATCH_TICK_MS, nullptr))
+        StopWatching();  // without a timer nothing would look: read by hand as before
+}
+
+void PlannerWindow::StopWatching()
+{
+    if (m_hwnd)
+        ::KillTimer(m_hwnd, WATCH_TIMER);
+    for (HANDLE change : m_changes)
+        ::FindCloseChangeNotification(change);
+    m_changes.clear();
+    m_changePending = false;
+    m_retries = 0;
+}
+
+void PlannerWindow::OnWatchTimer()
+{
+    const ULONGLONG now = ::GetTickCount64();
+    for (HANDLE change : m_changes) {
+        if (::WaitForSingleObject(change, 0) == WAIT_OBJECT_0) {
+            ::FindNextChangeNotification(change);
+            m_changePending = true;
+            m_changedAt = now;
+        }
+    }
+    if (!m_changePending || now - m_changedAt < SETTLE_MS)
+        return;
+    m_changePending = false;
+    if (m_typedSinceRead) {
+        // The player's own counts stay until they ask.
+        ::SetWindowTextW(Item(IDC_PLAN_STATUS), L"Your saves changed. Your counts stay as you typed them.");
+        ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_SHOW);
+        return;
+    }
+    ReadAgain();
+}
+
+void PlannerWindow::ReadAgain()
+{
+    const std::vector<std::filesystem::path> paths(m_watchedPaths.begin(), m_watchedPaths.end());
+    std::string line = m_model.ReadSaves(paths, true);
+    if (!m_model.lastReadWhole && m_retries < MOST_RETRIES) {
+        // Half written, most likely: look again shortly.
+        ++m_retries;
+        m_changePending = true;
+        m_changedAt = ::GetTickCount64() - SETTLE_MS + WATCH_TICK_MS;
+        return;
+    }
+    m_retries = 0;
+    if (!m_model.lastReadWhole)
+        line = m_model.ReadSaves(paths);
+    if (m_model.lastReadSomething)
+        ShowCounts();
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Read again after the game wrote: " + Wide(line)).c_str());
+    m_basesEntry = -2;
+    ShowDetails();
 }

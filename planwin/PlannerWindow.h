@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "planwin/PlannerModel.h"
+#include "plannerview/PlannerModel.h"
 
 class PlannerWindow {
 public:
@@ -26,6 +26,8 @@ public:
     // mnemonics, Enter, Escape), already handled.
     bool PreTranslate(MSG* msg);
 
+    // The scale the window now uses, in dots per inch.
+    int Dpi() const { return m_dpi; }
     // The word of the selected row, or -1.
     int SelectedEntry() const;
 
@@ -42,6 +44,10 @@ public:
     bool SaveHoard(const std::wstring& path);
     // Reads the counts and filters and fills the results and details again.
     void Refresh();
+    // Whether the counts were changed by hand since the saves were read.
+    bool CountsTypedSinceRead() const { return m_typedSinceRead; }
+    // How long the saves must rest after a write before they are read again.
+    static constexpr unsigned SETTLE_MS = 1000;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -50,6 +56,14 @@ private:
     HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle = 0);
     void LayOut();
     void UseScale(int dpi);
+    void FitToWorkArea();
+    // Sizes at the current scale, in pixels.
+    int WantedWidth() const;
+    int Margin() const;
+    int ButtonWidth() const;
+    int CountBoxWidth() const;
+    int SpinWidth() const;
+    int RuneCell() const;
     void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
@@ -64,6 +78,11 @@ private:
     void ChooseAndSaveHoard();
     void ChooseFolderAndRead();
     void Tell(const std::wstring& text, UINT icon);
+    // Watching the folders of the saves read, without opening the saves.
+    void Watch(const std::vector<std::wstring>& paths);
+    void StopWatching();
+    void OnWatchTimer();
+    void ReadAgain();
     // The control `id`, found once: each lookup asks Windows (under Wine,
     // its server), and a refresh reads and writes some fifty controls.
     HWND Item(int id) const;
@@ -73,6 +92,8 @@ private:
     mutable std::vector<std::pair<int, HWND>> m_controls;  // by id, as created
     HFONT m_font = nullptr;
     int m_unit = 13;  // the font's height in pixels: the layout's measure
+    int m_dpi = 96;
+    int m_digitWidth = 7;  // the widest digit's width in the font, about
     std::vector<PlanTableRow> m_rows;
     std::vector<std::vector<std::wstring>> m_wideRows;  // the texts the list asks for
     PlanColumn m_sortColumn = PLAN_STATUS;
@@ -83,6 +104,15 @@ private:
     std::wstring m_detailsText;
     int m_basesEntry = -2;
     size_t m_basesOwned = 0;
+    // What the window watches: the paths last read and a change handle for
+    // each folder; a write restarts the wait, so the read comes once the
+    // game has done writing.
+    std::vector<std::wstring> m_watchedPaths;
+    std::vector<HANDLE> m_changes;
+    bool m_changePending = false;
+    ULONGLONG m_changedAt = 0;
+    int m_retries = 0;
+    bool m_typedSinceRead = false;
 };
 
 // The one place the window shows a message box; tests replace it. Gives the
@@ -90,6 +120,8 @@ private:
 using PlannerMessageBox = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler);
 
-// Wide text of UTF-8, and of the catalogue's Windows-1252.
+// Wide text of UTF-8 and back, and of the catalogue's Windows-1252, through
+// the catalogue's one converter (wchar_t is UTF-16 on Windows).
 std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
 std::wstring WideFrom1252(const char* text);

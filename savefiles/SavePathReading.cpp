@@ -20,18 +20,23 @@
 #include <shlobj.h>
 #endif
 
-std::string DefaultSavesFolder()
+std::filesystem::path DefaultSavesFolderPath()
 {
 #ifdef _WIN32
     PWSTR savedGames = nullptr;
-    std::string folder;
+    std::filesystem::path folder;
     if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_SavedGames, 0, nullptr, &savedGames)))
-        folder = Utf8FromPath(std::filesystem::path(savedGames) / L"Diablo II Resurrected");
+        folder = std::filesystem::path(savedGames) / L"Diablo II Resurrected";
     ::CoTaskMemFree(savedGames);
     return folder;
 #else
     return {};
 #endif
+}
+
+std::string DefaultSavesFolder()
+{
+    return Utf8FromPath(DefaultSavesFolderPath());
 }
 
 namespace {
@@ -158,17 +163,24 @@ std::string Identity(const std::filesystem::path& path)
 
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts)
 {
+    std::vector<std::filesystem::path> named;
+    for (const std::string& path : paths)
+        named.push_back(PathFromUtf8(path));
+    return ReadSavePaths(named, facts);
+}
+
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts)
+{
     std::vector<SaveFileHoard> files;
     std::set<std::string> seen;
     const auto readOnce = [&](const std::filesystem::path& path) {
         if (seen.insert(Identity(path)).second)
             files.push_back(ReadOne(path, facts));
     };
-    for (const std::string& named : paths) {
-        const std::filesystem::path path = PathFromUtf8(named);
+    for (const std::filesystem::path& path : paths) {
         std::error_code error;
         // A folder named like a save was meant as a save: it is told, not searched.
-        if (!std::filesystem::is_directory(path, error) || IsSaveFileName(named)) {
+        if (!std::filesystem::is_directory(path, error) || IsSaveFileName(Utf8FromPath(path.filename()))) {
             readOnce(path);
             continue;
         }
@@ -181,7 +193,7 @@ std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, 
                 saves.push_back(entry->path());
         }
         if (error)
-            files.push_back(Unread(named, "the folder cannot be read: " + error.message()));
+            files.push_back(Unread(Utf8FromPath(path), "the folder cannot be read: " + error.message()));
         std::sort(saves.begin(), saves.end());
         for (const std::filesystem::path& save : saves)
             readOnce(save);

@@ -5,6 +5,7 @@
 // its saves open and replaces them), size-checked first, never written,
 // locked or renamed.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 // The game's saves folder: "Saved Games\Diablo II Resurrected" where Windows
 // keeps the user's saved games (UTF-8); empty elsewhere.
 std::string DefaultSavesFolder();
+// The same as the system names it, for the planner window's wide names.
+std::filesystem::path DefaultSavesFolderPath();
 
 // Reads the saves that `paths` (UTF-8) name: each file as it is, each
 // folder's .d2s and .d2i files (not its subfolders) in name order, each
@@ -22,3 +25,6 @@ std::string DefaultSavesFolder();
 // is a file with one problem that says what it is; so is such a thing named
 // like a save inside a folder.
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, const SaveFacts& facts);
+// The same for paths as the system names them (the planner window's wide
+// names), kept as paths down to the open call.
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts);

@@ -9,28 +9,34 @@ root="$(pwd)"
 . scripts/wine-env.sh
 cmake --build --preset win64 --target TolvanePlanner >/dev/null
 saves="Z:$(echo "$root/tests/fixtures/saves/rotw-105" | tr / '\\')"
+# shoot PREFIX OUT CUBE_X CUBE_Y ROW_X ROW_Y: the cube's tick box and
+# Spirit's row where the layout puts them at that prefix's scale.
 shoot() {
-    local prefix="$1" out="$2" scale="$3"
+    local prefix="$1" out="$2" cubeX="$3" cubeY="$4" rowX="$5" rowY="$6"
     tolvane_wine_prepare "$prefix"
     (
         unset DISPLAY
-        export TOLVANE_SCREEN=1700x1100x24
+        export TOLVANE_SCREEN=1920x1100x24
         tolvane_display_ensure
         trap 'wineserver -k 2>/dev/null; tolvane_display_stop' EXIT
         cd build/win64
         wine TolvanePlanner.exe "$saves" &
-        sleep 5
-        # The cube's tick box and Spirit's row, at the scale's positions.
-        xdotool mousemove $((505 * scale / 100)) $((241 * scale / 100)) click 1
+        # Until the window shows (a loaded machine takes its time).
+        for _ in $(seq 60); do
+            xwininfo -root -tree 2>/dev/null | grep -q "Tolvane Planner" && break
+            sleep 0.5
+        done
+        sleep 3
+        xdotool mousemove "$cubeX" "$cubeY" click 1
         sleep 0.5
-        xdotool mousemove $((150 * scale / 100)) $((459 * scale / 100)) click 1
+        xdotool mousemove "$rowX" "$rowY" click 1
         sleep 0.5
-        xdotool mousemove 1690 1090
+        xdotool mousemove 1910 1090
         sleep 1
         geometry="$(xwininfo -root -tree | grep -m1 'Tolvane Planner' | grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' | head -1)"
         import -window root -crop "$geometry" "$root/$out"
         echo "$out: window $geometry"
     )
 }
-shoot "$root/build/win64/wineprefix" docs/planner.png 100
-shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 150
+shoot "$root/build/win64/wineprefix" docs/planner.png 490 301 150 520
+shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 758 441 167 754

@@ -195,7 +195,7 @@ TEST(CliPlan, RowsInOrderWithMissingRunesAndCubePlans)
     EXPECT_EQ(table.out,
               "Clvl  Runes             Name          Status  Missing  Cube plan\n"
               "13    NEF TIR           Example Ward  ready\n"
-              "25    TAL THUL ORT AMN  Spirit        cube    AMN      1 x (3 Thul + Chipped Topaz -> Amn)\n");
+              "25    TAL THUL ORT AMN  Spirit        cube    AMN      3 Thul + Chipped Topaz -> Amn\n");
 
     // Without the cube, the same hoard leaves Spirit one rune short.
     EXPECT_EQ(RunCli("plan " + MIXED + " --have nef,TIR,tal,thul:4,ort --text spirit").out,
@@ -616,7 +616,9 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
     EXPECT_NE(bySaves.out.find("\tSpirit\t"), std::string::npos);
     const CliRun spirit = RunCli("plan --saves " + folder + " --text Spirit --sockets 4 --format table");
     EXPECT_NE(spirit.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i)"), std::string::npos)
-        << spirit.out;
+        << spirit.out;    // An ethereal base says so wherever it is shown.
+    const CliRun silence = RunCli("plan --saves " + folder + " --text Silence --format table");
+    EXPECT_NE(silence.out.find("Grim Scythe (ethereal, stash of shinki.d2s)"), std::string::npos) << silence.out;
 }
 
 // plan --saves counts the gems it read in the cube's steps and says which.
@@ -763,8 +765,7 @@ TEST(CliCube, GemsInHaveNameTheGemsStillNeeded)
     EXPECT_EQ(ruby.err.find("gems not counted"), std::string::npos) << ruby.err;
     EXPECT_EQ(RunCli(spirit + "\"Chipped Ruby\" --format table").out,
               "Clvl  Runes             Name    Status      Missing  Cube plan\n"
-              "25    TAL THUL ORT AMN  Spirit  gems-short  AMN      needs Chipped Topaz for 1 x (3 Thul + Chipped Topaz "
-              "-> Amn)\n");
+              "25    TAL THUL ORT AMN  Spirit  gems-short  AMN      needs Chipped Topaz for 3 Thul + Chipped Topaz -> Amn\n");
     const nlohmann::json topaz = nlohmann::json::parse(RunCli(spirit + "CHIPPED-topaz:1 --format json").out);
     EXPECT_EQ(topaz[0]["status"], "cube");
     EXPECT_EQ(topaz[0]["gemsShort"], nlohmann::json::array());

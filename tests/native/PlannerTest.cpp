@@ -91,7 +91,7 @@ TEST(RuneHoard, ParsesCountsCaseAndRepeats)
     EXPECT_EQ(all[Rune("EL")], 1);
     EXPECT_EQ(all[Rune("ZOD")], 3);
     EXPECT_EQ(Hoard("ALL:999999")[Rune("CHAM")], 999999);
-    EXPECT_EQ(Hoard("el:999999,el:999999")[Rune("EL")], 1999998);
+    EXPECT_EQ(Hoard("el:999998,el")[Rune("EL")], 999999) << "repeats add up to the limit";
 }
 
 TEST(RuneHoard, RefusesBadItemsNamingThem)
@@ -110,6 +110,10 @@ TEST(RuneHoard, RefusesBadItemsNamingThem)
         {"ber:1:2", "bad count in 'ber:1:2': give a whole number from 1 to 999999"},
         {":3", "unknown rune: "},
         {"el d", "unknown rune: el d"},
+        // Repeats that add up past the limit are refused, never cut.
+        {"el:999999,el:999999", "'el:999999' makes more than 999999 El, the most a count can be"},
+        {"all:999999,zod", "'zod' makes more than 999999 Zod, the most a count can be"},
+        {"zod:2,all:999998", "'all:999998' makes more than 999999 Zod, the most a count can be"},
     };
     for (const Case& c : cases) {
         RuneHoard hoard{};
@@ -375,7 +379,10 @@ TEST(PlanTable, ColumnsSortingAndCountLine)
         {PLAN_WORD, true, "Enigma|Insight|Nadir|Spirit|"},   {PLAN_WORD, false, "Spirit|Nadir|Insight|Enigma|"},
         {PLAN_SOCKETS, true, "Nadir|Enigma|Spirit|Insight|"}, {PLAN_SOCKETS, false, "Spirit|Insight|Enigma|Nadir|"},
         {PLAN_STATUS, false, "Enigma|Insight|Spirit|Nadir|"}, {PLAN_STATUS, true, "Nadir|Spirit|Insight|Enigma|"},
-        {PLAN_RUNES, true, "Enigma|Nadir|Insight|Spirit|"},  {PLAN_WANTED, true, "Nadir|Spirit|Enigma|Insight|"},
+        // Runes in rune order, El to Zod: Nef, Tal, Ral, Jah first; what is
+        // missing (for a cube row, the rune it makes) likewise, none first.
+        {PLAN_RUNES, true, "Nadir|Spirit|Insight|Enigma|"},  {PLAN_RUNES, false, "Enigma|Insight|Spirit|Nadir|"},
+        {PLAN_WANTED, true, "Nadir|Insight|Spirit|Enigma|"}, {PLAN_WANTED, false, "Enigma|Spirit|Insight|Nadir|"},
     };
     for (const auto& sort : sorts) {
         SortPlanTable(rows, sort.column, sort.ascending);

@@ -12,7 +12,7 @@
 
 #include "TestSupport.h"
 #include "catalogue/BasesFormat.h"
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 
 namespace {
 

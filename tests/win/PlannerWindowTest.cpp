@@ -10,6 +10,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +29,21 @@ const std::string SOURCE = TOLVANE_SOURCE_DIR;
 const std::wstring SAVES = Wide(std::string(TOLVANE_FIXTURES_DIR) + "/saves/");
 
 std::vector<std::wstring> g_boxes;
+
+// The runes a cell names ("Tal Thul Ort Amn"), as rune numbers.
+std::vector<int> RunesOf(const std::wstring& cell)
+{
+    std::vector<int> runes;
+    std::wistringstream words(cell);
+    std::wstring word;
+    while (words >> word) {
+        for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+            if (Wide(RUNE_TABLE[rune].caption) == word)
+                runes.push_back(rune);
+        }
+    }
+    return runes;
+}
 
 int CaptureBox(HWND, const wchar_t* text, const wchar_t*, UINT)
 {
@@ -185,9 +202,35 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     }
     window.ReadSaves({SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i", cut});
     const std::wstring status = Text(IDC_PLAN_STATUS);
-    EXPECT_EQ(status.rfind(L"0 characters and the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
+    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
         << status;
+
+    // A read that yields no file keeps what the player typed, and says why.
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    SetCount("Ber", 120);
+    window.ReadSaves({cut});
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"No save read. Not read: tolvane_cut", 0), 0u) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 29), L"120");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"120 runes owned");
     std::filesystem::remove(std::filesystem::path(cut));
+}
+
+// One limit for a count: the boxes take 999999 whole, and a larger count
+// is refused with a message, never cut.
+TEST_F(PlannerWindowTest, CountsUpToTheOneLimitAndNoFurther)
+{
+    SetCount("Zod", 999999);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"999999 runes owned");
+    SetCount("Zod", 1000000);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"999999 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999: 1000000 was not taken.");
+    // A seventh digit typed is refused and told.
+    ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + 32), EM_SETSEL, 6, 6);
+    ::SendMessageW(Item(IDC_PLAN_RUNE_EDIT + 32), WM_CHAR, L'9', 0);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999999");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999.");
 }
 
 TEST_F(PlannerWindowTest, EveryHeadingSortsBothWays)
@@ -210,6 +253,10 @@ TEST_F(PlannerWindowTest, EveryHeadingSortsBothWays)
                 if (column == PLAN_LEVEL || column == PLAN_SOCKETS) {
                     const int x = std::stoi(a), y = std::stoi(b);
                     EXPECT_TRUE(ascending ? x <= y : x >= y) << column << ": " << x << " " << y;
+                } else if (column == PLAN_RUNES || column == PLAN_WANTED) {
+                    // El to Zod, not by their letters.
+                    const std::vector<int> x = RunesOf(a), y = RunesOf(b);
+                    EXPECT_TRUE(ascending ? !(y < x) : !(x < y)) << column << ": " << row;
                 } else if (column != PLAN_STATUS) {
                     std::transform(a.begin(), a.end(), a.begin(), ::towlower);
                     std::transform(b.begin(), b.end(), b.begin(), ::towlower);
@@ -257,7 +304,7 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n1 x 3 Thul + Chipped Topaz -> Amn"),
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n3 Thul + Chipped Topaz -> Amn"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
 }
@@ -289,24 +336,25 @@ TEST_F(PlannerWindowTest, AHoardFileBothWays)
 
 TEST_F(PlannerWindowTest, TheResultsAndDetailsGrowWithTheWindow)
 {
-    // From the window's own size: lower by 100 pixels, then back up and
-    // 100 pixels wider (within the test desktop, at either scale).
     RECT frame = {}, small = {}, large = {};
     ::GetWindowRect(window.Handle(), &frame);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width, height - 100, SWP_NOZORDER);
+    // Narrower and lower than it opened (it opens as large as the screen
+    // lets it), then 100 pixels wider and taller.
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width - 200, height - 100, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &small);
     RECT before = RectOf(IDC_PLAN_RESULTS), detailsBefore = RectOf(IDC_PLAN_BASES);
-    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width + 100, height, SWP_NOZORDER);
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, width - 100, height, SWP_NOZORDER);
     ::GetWindowRect(window.Handle(), &large);
     ASSERT_GT(large.bottom - large.top, small.bottom - small.top);
     const RECT after = RectOf(IDC_PLAN_RESULTS), detailsAfter = RectOf(IDC_PLAN_BASES);
     EXPECT_GT(after.right - after.left, before.right - before.left);
-    EXPECT_EQ((after.bottom - after.top) - (before.bottom - before.top),
-              (large.bottom - large.top) - (small.bottom - small.top));
+    // The results reach the window's foot at either size (the runes above
+    // them may flow into another row when the width changes).
+    EXPECT_EQ(after.bottom - before.bottom, large.bottom - small.bottom);
     EXPECT_GT(detailsAfter.right, detailsBefore.right);
     EXPECT_GT(detailsAfter.bottom, detailsBefore.bottom);
-    // The runes and filters keep their place and size.
+    // The count boxes keep their size.
     const RECT runes = RectOf(IDC_PLAN_RUNE_EDIT);
     EXPECT_EQ(runes.right - runes.left, RectOf(IDC_PLAN_RUNE_EDIT + 1).right - RectOf(IDC_PLAN_RUNE_EDIT + 1).left);
 }
@@ -349,28 +397,18 @@ bool TextClipped(HWND control)
     return !multiline && size.cx > room;
 }
 
-}  // namespace
-
-// At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
-// sets it), no control is clipped by the window, cuts its own text or
-// overlaps another, but for group boxes around their members.
-TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
+// No control is clipped by the window, cuts its own text or overlaps
+// another, but for group boxes around their members; the count boxes show
+// the largest count whole.
+void ExpectWholeLayout(HWND window, int dpi)
 {
-    const char* expected = std::getenv("TOLVANE_EXPECT_DPI");
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    if (expected) {
-        EXPECT_EQ(dpi, std::atoi(expected));
-    }
-    window.OpenPaths({SAVES + L"rotw-105"});
     RECT client = {};
-    ::GetClientRect(window.Handle(), &client);
+    ::GetClientRect(window, &client);
     std::vector<std::pair<HWND, RECT>> controls;
-    for (HWND child = ::GetWindow(window.Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         RECT rect = {};
         ::GetWindowRect(child, &rect);
-        ::MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+        ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
         const int id = ::GetDlgCtrlID(child);
         EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
             << "control " << id << " leaves the window at " << dpi << " dpi";
@@ -389,6 +427,81 @@ TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
                 << "controls " << ::GetDlgCtrlID(controls[i].first) << " and " << ::GetDlgCtrlID(controls[j].first)
                 << " overlap at " << dpi << " dpi";
         }
+    }
+    HWND count = ::GetDlgItem(window, IDC_PLAN_RUNE_EDIT);
+    HDC dc = ::GetDC(count);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(count, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, L"999999", 6, &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(count, dc);
+    const DWORD margins = static_cast<DWORD>(::SendMessageW(count, EM_GETMARGINS, 0, 0));
+    RECT inside = {};
+    ::GetClientRect(count, &inside);
+    EXPECT_LE(size.cx + LOWORD(margins) + HIWORD(margins), inside.right) << "the largest count is cut at " << dpi;
+}
+
+int ColumnWidth(HWND list, int column)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+int FontHeight(HWND control)
+{
+    LOGFONTW font = {};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+}  // namespace
+
+// At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
+// sets it), every control and text is whole.
+TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
+{
+    const char* expected = std::getenv("TOLVANE_EXPECT_DPI");
+    const int dpi = window.Dpi();
+    if (expected) {
+        EXPECT_EQ(dpi, std::atoi(expected));
+    }
+    window.OpenPaths({SAVES + L"rotw-105"});
+    ExpectWholeLayout(window.Handle(), dpi);
+    // The window fits the screen's work area.
+    RECT work = {}, frame = {};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ::GetWindowRect(window.Handle(), &frame);
+    EXPECT_LE(frame.right - frame.left, work.right - work.left);
+    EXPECT_LE(frame.bottom - frame.top, work.bottom - work.top);
+}
+
+// Moved to a monitor of another scale: the fonts, the column widths and the
+// layout follow, and everything stays whole; then back.
+TEST_F(PlannerWindowTest, ADpiChangeScalesFontsColumnsAndLayout)
+{
+    window.OpenPaths({SAVES + L"rotw-105"});
+    Select(L"Spirit");
+    const int first = window.Dpi();
+    for (int dpi : {first * 2, first * 5 / 4, first}) {
+        RECT frame = {};
+        ::GetWindowRect(window.Handle(), &frame);
+        const double scale = static_cast<double>(dpi) / window.Dpi();
+        RECT suggested = {frame.left, frame.top, frame.left + static_cast<LONG>((frame.right - frame.left) * scale),
+                          frame.top + static_cast<LONG>((frame.bottom - frame.top) * scale)};
+        ::SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        EXPECT_EQ(window.Dpi(), dpi);
+        const int unit = ::MulDiv(13, dpi, 96);
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WORD), 9 * unit) << dpi;
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 14 * unit) << dpi;
+        EXPECT_GE(ColumnWidth(Item(IDC_PLAN_BASES), 1), 7 * unit) << dpi;
+        EXPECT_EQ(FontHeight(Item(IDC_PLAN_RUNE_EDIT)), -::MulDiv(8, dpi, 72)) << dpi;
+        EXPECT_EQ(FontHeight(Item(IDC_PLAN_RESULTS)), -::MulDiv(8, dpi, 72)) << dpi;
+        // The player's own base, whole in its column.
+        HWND bases = Item(IDC_PLAN_BASES);
+        const std::wstring own = Cell(bases, 0, 0);
+        EXPECT_GE(ColumnWidth(bases, 0), static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                                         reinterpret_cast<LPARAM>(own.c_str()))))
+            << dpi;
+        ExpectWholeLayout(window.Handle(), dpi);
     }
 }
 
@@ -448,4 +561,171 @@ TEST_F(PlannerWindowTest, AnEmptyArgumentOpensNothing)
     window.OpenPaths({L""});
     EXPECT_TRUE(g_boxes.empty());
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"");
+}
+
+namespace {
+
+// Runs the window's messages until `done` holds or `seconds` pass.
+template <typename Done>
+bool PumpUntil(Done done, double seconds)
+{
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+    while (!done()) {
+        if (::GetTickCount64() > end)
+            return false;
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&msg);
+        ::Sleep(20);
+    }
+    return true;
+}
+
+void CopySave(const std::string& name, const std::filesystem::path& to)
+{
+    std::filesystem::copy_file(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "examples-96-99" / name, to,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+// Beside the game: a save written in a folder the window read is read again
+// once the writes settle, keeping the selection and the filters; counts typed
+// since the last read stay, and the window offers to read the saves.
+TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
+{
+    const std::filesystem::path folder = Wide(UniqueTempPath("tolvane_live"));
+    std::filesystem::create_directories(folder);
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    window.ReadSaves({folder.wstring()});
+    const std::wstring firstOwned = Text(IDC_PLAN_OWNED);
+    ::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_CLICK, 0, 0);  // Swords off: a filter that must stay
+    Select(L"Spirit");
+
+    // The game replaces the save, as it does: written beside it, then moved over.
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
+    std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
+    const ULONGLONG written = ::GetTickCount64();
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 6)) << Text(IDC_PLAN_STATUS);
+    // About two seconds: a second's rest after the last write, a timer's
+    // tick, and Wine's change notice on a loaded machine.
+    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 1 empty base")
+        << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(RowOf(L"Spirit") >= 0 ? Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), PLAN_WORD) : L"", L"Spirit");
+    EXPECT_EQ(window.SelectedEntry() >= 0, true) << "the selection stays on its word";
+
+    // A half-written save is read again, not reported.
+    const std::wstring secondOwned = Text(IDC_PLAN_OWNED);
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "examples-96-99" /
+                                      "99-Barbarian.d2s", &bytes));
+        std::ofstream(folder / "Hero.d2s", std::ios::binary | std::ios::trunc) << bytes.substr(0, 300);
+    }
+    PumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), secondOwned);
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).find(L"Not read"), std::wstring::npos) << Text(IDC_PLAN_STATUS);
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) == firstOwned; }, 6)) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(firstOwned, L"3 runes owned");
+    EXPECT_EQ(secondOwned, L"7 runes owned");
+
+    // Counts typed since: they stay, and the window offers to read.
+    SetCount("Ber", 7);
+    const std::wstring typed = Text(IDC_PLAN_OWNED);
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s");
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)) != FALSE; }, 6));
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Your saves changed", 0), 0u) << Text(IDC_PLAN_STATUS);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), typed);
+    EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 29), L"7");
+    ::SendMessageW(Item(IDC_PLAN_READ_AGAIN), BM_CLICK, 0, 0);
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), secondOwned);
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)));
+    std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+struct FolderDialogDriver {
+    HWND owner;
+    std::wstring folder;
+    std::wstring title;
+    std::atomic<bool> done{false};
+};
+
+BOOL CALLBACK FindNameBox(HWND child, LPARAM data)
+{
+    wchar_t className[32] = L"";
+    ::GetClassNameW(child, className, 32);
+    if (std::wstring(className) == L"Edit" && ::IsWindowVisible(child)) {
+        *reinterpret_cast<HWND*>(data) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// From another thread, as a player would: finds the folder dialog the window
+// shows, goes to the folder by typing it into its name box, and chooses it.
+void DriveFolderDialog(FolderDialogDriver* driver)
+{
+    int step = 0;
+    for (int tries = 0; tries < 200 && !driver->done; ++tries) {
+        ::Sleep(100);
+        HWND dialog = nullptr;
+        while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
+            if (::GetWindow(dialog, GW_OWNER) == driver->owner)
+                break;
+        }
+        if (!dialog)
+            continue;
+        wchar_t title[256] = L"";
+        ::GetWindowTextW(dialog, title, 256);
+        driver->title = title;
+        HWND name = nullptr;
+        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
+        if (!name)
+            continue;
+        if (tries > 150) {
+            // Never left open: a test that fails must not hang.
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            continue;
+        }
+        // The folder typed, and the button pressed, chooses it.
+        if (step++ == 0) {
+            ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(driver->folder.c_str()));
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+    }
+}
+
+}  // namespace
+
+// "Read a folder..." opens the common item dialog picking folders (COM
+// started as the program starts it), and reads the folder chosen there.
+// Not run by default: under Wine 8 the dialog's result for a typed folder
+// comes and goes (GetResult gives E_UNEXPECTED on some runs, and the window
+// then tells that error). Run it with --gtest_also_run_disabled_tests.
+TEST_F(PlannerWindowTest, DISABLED_TheFolderDialogPicksAFolderToRead)
+{
+    FolderDialogDriver driver;
+    driver.owner = window.Handle();
+    // A folder of its own each run: the dialog opens where it was last, and
+    // Wine takes the name of that very folder typed again as no choice.
+    const std::filesystem::path saves = Wide(UniqueTempPath("tolvane_chosen"));
+    std::filesystem::create_directories(saves);
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SAVES + L"rotw-105")))
+        std::filesystem::copy_file(entry.path(), saves / entry.path().filename());
+    // As Wine names it to a Windows program.
+    driver.folder = L"Z:" + saves.wstring();
+    std::replace(driver.folder.begin(), driver.folder.end(), L'/', L'\\');
+    std::thread player(DriveFolderDialog, &driver);
+    ::SendMessageW(Item(IDC_PLAN_READ_FOLDER), BM_CLICK, 0, 0);
+    driver.done = true;
+    player.join();
+    EXPECT_EQ(driver.title, L"The folder of your saves");
+    EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    std::filesystem::remove_all(saves);
 }

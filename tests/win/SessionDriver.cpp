@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ProcessWindows.h"
 #include "planwin/PlannerIds.h"
@@ -79,7 +80,9 @@ int RunPlannerSession(const std::string& folder, const std::string& saves)
 
 // TolvanePlanner.exe started where it finds no catalogue: its message box
 // names the file and both places it looked, and it ends.
-int RunPlannerWithoutCatalogue(const std::string& folder)
+// TolvanePlanner.exe started in `folder` shows a message box holding each
+// of `wanted`, and ends when it is closed.
+int RunPlannerToMessage(const std::string& folder, const std::vector<std::string>& wanted)
 {
     std::string commandLine = "\"" + folder + "\\TolvanePlanner.exe\"";
     PROCESS_INFORMATION process = {};
@@ -95,14 +98,21 @@ int RunPlannerWithoutCatalogue(const std::string& folder)
         ::TerminateProcess(process.hProcess, 1);
         return Fail("exit after the message");
     }
-    const bool named = text.find("d2items.dat") != std::string::npos && text.find(folder) != std::string::npos;
-    return named ? 0 : Fail("the message names the file and where it looked");
+    for (const std::string& part : wanted) {
+        if (text.find(part) == std::string::npos)
+            return Fail(("the message names " + part).c_str());
+    }
+    return 0;
 }
 
 int main(int argc, char** argv)
 {
+    // The planner where it finds no catalogue: the file and where it looked.
     if (argc == 3 && std::string(argv[1]) == "--no-catalogue")
-        return RunPlannerWithoutCatalogue(argv[2]);
+        return RunPlannerToMessage(argv[2], {"d2items.dat", argv[2]});
+    // The planner with a damaged data file: the words given (file, line).
+    if (argc >= 4 && std::string(argv[1]) == "--planner-message")
+        return RunPlannerToMessage(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if (argc < 2)
         return Fail("usage: session_driver FOLDER");
     const std::string folder = argv[1];

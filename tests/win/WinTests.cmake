@@ -43,7 +43,7 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME planner_at_150_percent
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run-dpi.sh ${CMAKE_BINARY_DIR}/wineprefix-144 144
                    $<TARGET_FILE:planner_tests> --gtest_brief=1
-                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays)
+                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays:*ADpiChangeScalesFontsColumnsAndLayout:*CountsUpToTheOneLimitAndNoFurther)
 endif()
 
 # A full session of the real program, checked for anything written.
@@ -56,6 +56,9 @@ if(TOLVANE_RUN_TESTS)
   # The planner window started where it finds no catalogue.
   add_test(NAME planner_without_catalogue
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-planner-without-catalogue.sh ${CMAKE_BINARY_DIR})
+  # ... and beside a damaged bases file or save facts file.
+  add_test(NAME planner_refuses_damaged_data
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-planner-damaged-data.sh ${CMAKE_BINARY_DIR})
 endif()
 
 # The companion built for Windows, run under Wine: the planner's rows, the

@@ -1,10 +1,11 @@
-// The catalogue's 8-bit texts against UTF-8: every defined byte goes there
-// and back, the code page's own 0x80-0x9F included, and what it lacks is
-// marked rather than lost silently.
+// The one converter: the catalogue's 8-bit texts against UTF-8 (every
+// defined byte goes there and back, the code page's own 0x80-0x9F included,
+// and what it lacks is marked rather than lost silently), and UTF-8 against
+// the UTF-16 of Windows' wide calls.
 
 #include <gtest/gtest.h>
 
-#include "catalogue/Windows1252.h"
+#include "catalogue/TextEncoding.h"
 
 TEST(Windows1252, EveryDefinedByteRoundTrips)
 {
@@ -52,4 +53,30 @@ TEST(Windows1252, WhatItLacksBecomesAQuestionMarkAndControlsGo)
     EXPECT_EQ(Windows1252FromUtf8("a\tb\r\nc\x01"), "abc");
     EXPECT_EQ(Windows1252FromUtf8("\xC3"), "?");                        // a sequence cut short
     EXPECT_EQ(Windows1252FromUtf8("\xFF" "x"), "?x");                   // not UTF-8 at all
+}
+
+// Names in any script reach Windows' wide calls and come back whole: a
+// character past U+FFFF as a surrogate pair, a broken byte marked.
+TEST(Utf16, NamesInAnyScriptGoThereAndBack)
+{
+    const struct { const char* utf8; std::u16string utf16; } cases[] = {
+        {"", u""},
+        {"Zo\xC3\xAB", u"Zo\u00EB"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", u"\u65E5\u672C"},
+        {"\xF0\x9F\x92\x8E gem", u"\xD83D\xDC8E gem"},
+        {"\xE2\x98\x85 Monarch", u"\u2605 Monarch"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
+        EXPECT_EQ(Utf8FromUtf16(c.utf16), c.utf8) << c.utf8;
+    }
+}
+
+TEST(Utf16, BrokenInputIsMarkedNotDropped)
+{
+    EXPECT_EQ(Utf16FromUtf8("a\xC3"), u"a\uFFFD");              // cut short
+    EXPECT_EQ(Utf16FromUtf8("\xFF" "x"), u"\uFFFDx");           // not UTF-8
+    EXPECT_EQ(Utf16FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // a surrogate written in UTF-8
+    EXPECT_EQ(Utf8FromUtf16(std::u16string(1, u'\xD83D') + u"x"), "\xEF\xBF\xBDx");  // a lone high surrogate
+    EXPECT_EQ(Utf8FromUtf16(std::u16string(1, u'\xDC8E')), "\xEF\xBF\xBD");
 }

@@ -1,0 +1,134 @@
+#include "plannerview/PlannerModel.h"
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/TextEncoding.h"
+#include "planner/HoardFile.h"
+#include "plannerview/SaveReadSummary.h"
+#include "savefiles/SavePathReading.h"
+
+PlanHave PlannerModel::Have() const
+{
+    PlanHave have;
+    have.runes = hoard;
+    have.gems = gems;
+    have.gemsKnown = gemsKnown;
+    return have;
+}
+
+std::vector<PlanTableRow> PlannerModel::Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const
+{
+    const std::vector<PlanRow> plan = PlanWords(catalogue, Have(), filter, cube, useCube);
+    *countLine = PlanCountLine(plan);
+    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, cube);
+    SortPlanTable(rows, sortColumn, ascending);
+    return rows;
+}
+
+std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
+{
+    const std::string word = Utf8FromWindows1252(catalogue.Entry(entryIndex).name);
+    std::vector<BaseLine> lines, others;
+    for (const BaseRecord& record : bases.records) {
+        if (record.word != word)
+            continue;
+        for (const OwnedBaseAt& item : owned) {
+            if (CarriesWordOf(item.base, record))
+                lines.push_back({&record, &item});
+        }
+        others.push_back({&record, nullptr});
+    }
+    lines.insert(lines.end(), others.begin(), others.end());
+    return lines;
+}
+
+std::string PlannerModel::BaseLineName(const BaseLine& line)
+{
+    if (!line.own)
+        return line.record->base;
+    const OwnedBase& base = line.own->base;
+    std::string yours = "yours";
+    if (base.superior)
+        yours += ", superior";
+    if (base.ethereal)
+        yours += ", ethereal";
+    return "\xE2\x98\x85 " + line.record->base + " (" + yours + ": " + line.own->place + ", " +
+           FileNameOf(line.own->file) + ")";
+}
+
+std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
+{
+    // The word's own row of a cube plan, whatever the other filters say.
+    PlanFilter one;
+    one.realm = filter.realm;
+    std::vector<std::string> steps;
+    for (const PlanRow& row : PlanWords(catalogue, Have(), one, cube, true)) {
+        if (row.entryIndex != entryIndex)
+            continue;
+        if (row.status == PlanStatus::GemsShort)
+            steps.push_back("Gems still needed: " + GemsShortText(row, cube));
+        if (row.status != PlanStatus::Cube && row.status != PlanStatus::GemsShort)
+            break;
+        for (const PlanGemUpgrade& upgrade : row.gemUpgrades)
+            steps.push_back(GemStepText(upgrade, cube));
+        for (const PlanUpgrade& upgrade : row.upgrades)
+            steps.push_back(RuneStepText(upgrade, cube));
+    }
+    return steps;
+}
+
+std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole)
+{
+    lastReadSomething = false;
+    lastReadWhole = false;
+    if (facts.sets.empty())
+        return "No save read: d2saves.tsv, which reading them needs, was not found beside the program";
+    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
+    std::vector<std::string> named;
+    for (const std::filesystem::path& path : paths)
+        named.push_back(Utf8FromPath(path));
+    lastReadWhole = !files.empty();
+    for (const SaveFileHoard& file : files)
+        lastReadWhole = lastReadWhole && file.Read();
+    // A read that gives nothing leaves what the player typed.
+    lastReadSomething = AnySaveRead(files) && (lastReadWhole || !onlyWhole);
+    if (lastReadSomething) {
+        hoard = TotalRunes(files);
+        gems = TotalGems(files);
+        gemsKnown = true;
+        owned = OwnedBasesOf(files);
+    }
+    return ReadSummary(files, named);
+}
+
+bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)
+{
+    std::string bytes, why;
+    RuneHoard opened{};
+    if (!ReadWholeFile(path, &bytes, &why)) {
+        *problem = "The hoard file " + Utf8FromPath(path) + " " + why + ".";
+        return false;
+    }
+    if (!ParseHoardFile(bytes, &opened, &why)) {
+        *problem = "The hoard file " + Utf8FromPath(path) + " cannot be read:\n" + why;
+        return false;
+    }
+    hoard = opened;
+    gems.clear();
+    gemsKnown = false;
+    owned.clear();
+    return true;
+}
+
+bool PlannerModel::SaveHoard(const std::filesystem::path& path, std::string* problem) const
+{
+    std::string why;
+    if (WriteFileReplacing(path, HoardFileText(hoard), &why))
+        return true;
+    *problem = "The hoard file " + Utf8FromPath(path) + " cannot be saved:\n" + why;
+    return false;
+}
+
+int64_t PlannerModel::RunesOwned() const
+{
+    return RuneCountTotal(hoard);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// What the planner window shows, apart from the window: the catalogue and
+// the bases file it reads at start, the player's runes and own empty bases,
+// the rows and details a set of filters gives, the saves read into the
+// counts and the hoard files the counts open from and save to. Portable, so
+// that native tests cover it; planwin/ keeps only the Win32 side.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/BasesFormat.h"
+#include "catalogue/RuneWordCatalogue.h"
+#include "planner/CubeRules.h"
+#include "planner/PlanHave.h"
+#include "planner/PlanTable.h"
+#include "planner/Planner.h"
+#include "planner/RuneHoard.h"
+#include "saves/SaveFacts.h"
+#include "saves/SaveHoard.h"
+
+class PlannerModel {
+public:
+    RuneWordCatalogue catalogue;
+    BasesFile bases;
+    SaveFacts facts;  // what reading saves needs; empty when d2saves.tsv was not found
+    CubeRules cube;   // the cube's recipes and where each word can be made (d2cube.tsv)
+    RuneHoard hoard{};
+    // The gems of the saves last read; until saves are read, the cube's
+    // steps take every gem as owned.
+    GemHoard gems;
+    bool gemsKnown = false;
+    std::vector<OwnedBaseAt> owned;
+
+    PlanFilter filter;
+    bool useCube = false;
+
+    // The rows the filters give, sorted as asked, and their count line.
+    std::vector<PlanTableRow> Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const;
+
+    // The word's bases from the bases file: the player's own that fit (its
+    // sockets exactly) first, each with where it lies, then every base.
+    struct BaseLine {
+        const BaseRecord* record;
+        const OwnedBaseAt* own;  // null for a base the player does not own
+    };
+    std::vector<BaseLine> BasesOf(int entryIndex) const;
+    // A base line's name as the list shows it: "★ Monarch (yours, ethereal:
+    // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own.
+    static std::string BaseLineName(const BaseLine& line);
+
+    // The word's cube plan with the player's runes (and gems, when known),
+    // one step a line, gem upgrades first; for a word whose gems fall short,
+    // the gems still needed; empty when the word needs no cube or the cube
+    // cannot make it.
+    std::vector<std::string> CubePlanOf(int entryIndex) const;
+
+    // Reads the saves `paths` name (files, or folders of them). When any is
+    // read, their runes replace the counts and their empty bases become the
+    // player's own; when none is, the counts and bases stay as they were.
+    // Gives the line that says what was read and what was not, and why.
+    // With `onlyWhole` (a read again after the game wrote), nothing changes
+    // unless every file is read: a file the game is still writing is read
+    // again later rather than reported.
+    std::string ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole = false);
+    // Whether the last ReadSaves took any file, and whether it read every one.
+    bool lastReadSomething = false;
+    bool lastReadWhole = false;
+
+    // Opens the hoard file at `path` into the counts (the player's own bases
+    // are then unknown). False, with the counts as they were, and the reason
+    // naming the file and line in `problem`, when it cannot.
+    bool OpenHoard(const std::filesystem::path& path, std::string* problem);
+    // Saves the counts as a hoard file, whole or not at all.
+    bool SaveHoard(const std::filesystem::path& path, std::string* problem) const;
+
+    int64_t RunesOwned() const;
+
+private:
+    PlanHave Have() const;
+};

@@ -1,0 +1,237 @@
+// The planner window's portable half: the saves read into the counts (and a
+// read that yields nothing keeping them), the one read summary, the cube's
+// steps, the player's own bases with their marker, the hoard files, the
+// shipped data files loaded or refused with file and line, and the Runes
+// and Missing columns in rune order.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "catalogue/FileOpen.h"
+#include "plannerview/DataFiles.h"
+#include "plannerview/PlannerModel.h"
+#include "plannerview/SaveReadSummary.h"
+#include "TestSupport.h"
+
+namespace {
+
+const std::string SOURCE = TOLVANE_SOURCE_DIR;
+const std::filesystem::path SAVES = std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves";
+
+class PlannerModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CollectingSink sink;
+        ASSERT_TRUE(LoadCatalogueFromFile(OpenFile(SOURCE + "/data/d2items.dat", "rb"), model.catalogue, sink));
+        ASSERT_TRUE(LoadBasesFile(SOURCE + "/data/d2bases.tsv", &model.bases).empty());
+        ASSERT_TRUE(LoadSaveFactsFile(SOURCE + "/data/d2saves.tsv", &model.facts).empty());
+        CubeFile cube;
+        ASSERT_TRUE(LoadCubeFile(SOURCE + "/data/d2cube.tsv", &cube).empty());
+        model.cube = MakeCubeRules(cube);
+    }
+    int EntryOf(const std::string& name) const
+    {
+        for (int i = 0; i < model.catalogue.Count(); ++i) {
+            if (model.catalogue.Entry(i).name == name)
+                return i;
+        }
+        return -1;
+    }
+    PlannerModel model;
+};
+
+int Rune(const char* caption)
+{
+    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+        if (std::string(RUNE_TABLE[rune].caption) == caption)
+            return rune;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(PlannerModelTest, TheSavesFolderFillsTheCountsAndSaysWhatWasRead)
+{
+    const std::string line = model.ReadSaves({SAVES / "rotw-105"});
+    EXPECT_EQ(line, "6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
+    EXPECT_TRUE(model.lastReadSomething);
+    EXPECT_EQ(model.RunesOwned(), 341);
+    EXPECT_EQ(model.hoard[Rune("Eld")], 5);
+    EXPECT_EQ(model.owned.size(), 10u);
+}
+
+// What the player typed stays when a read gives no file: a folder without
+// saves, a damaged save alone, a path that is not there.
+TEST_F(PlannerModelTest, AReadThatYieldsNothingKeepsTheCounts)
+{
+    const std::filesystem::path empty = UniqueTempPath("tolvane_no_saves");
+    std::filesystem::create_directories(empty);
+    const std::filesystem::path cut = empty / "cut.d2s";
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(SAVES / "rotw-105" / "shinki.d2s", &bytes));
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 2000);
+    }
+    const struct { std::filesystem::path path; const char* start; } cases[] = {
+        {empty / "inner", "No save read. Not read: inner (no such file or folder)"},
+        {cut, "No save read. Not read: cut.d2s ("},
+    };
+    for (const auto& c : cases) {
+        model.hoard.fill(0);
+        model.hoard[Rune("Ber")] = 120;
+        const std::string line = model.ReadSaves({c.path});
+        EXPECT_EQ(line.rfind(c.start, 0), 0u) << line;
+        EXPECT_FALSE(model.lastReadSomething);
+        EXPECT_EQ(model.hoard[Rune("Ber")], 120) << line;
+        EXPECT_EQ(model.RunesOwned(), 120) << line;
+    }
+    std::filesystem::create_directories(empty / "none");
+    EXPECT_EQ(model.ReadSaves({empty / "none"}),
+              "No save read: no .d2s or .d2i file was found in " + Utf8FromPath(empty / "none"));
+    EXPECT_EQ(model.hoard[Rune("Ber")], 120);
+
+    // A read that gives files replaces the counts, naming what it could not read.
+    const std::string line = model.ReadSaves({SAVES / "rotw-105" / "ModernSharedStashSoftCoreV2.d2i", cut});
+    EXPECT_EQ(line.rfind("the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: cut.d2s (", 0), 0u) << line;
+    EXPECT_EQ(model.hoard[Rune("Ber")], 0);
+    std::filesystem::remove_all(empty);
+}
+
+TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
+{
+    model.hoard[Rune("Tal")] = 1;
+    model.hoard[Rune("Ort")] = 1;
+    model.hoard[Rune("Thul")] = 4;
+    const int spirit = EntryOf("Spirit");
+    ASSERT_GE(spirit, 0);
+    EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
+    // One step's text, the same in the table's Missing column.
+    model.useCube = true;
+    std::string countLine;
+    int found = 0;
+    for (const PlanTableRow& row : model.Rows(PLAN_STATUS, true, &countLine)) {
+        if (row.entryIndex == spirit) {
+            EXPECT_EQ(row.cells[PLAN_WANTED], "3 Thul + Chipped Topaz -> Amn");
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 1);
+    // Two steps, lowest rune first, one a line.
+    model.hoard[Rune("Ort")] = 0;
+    model.hoard[Rune("Ral")] = 3;
+    EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"3 Ral -> Ort", "3 Thul + Chipped Topaz -> Amn"}));
+    // With the gems known (saves read), a step's gem must be owned; the cube
+    // makes no Chipped gem, so with none the plan names the one it lacks.
+    model.gemsKnown = true;
+    EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz", "3 Ral -> Ort",
+                                                                  "3 Thul + Chipped Topaz -> Amn"}));
+    model.gems["gcy"] = 1;
+    EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"3 Ral -> Ort", "3 Thul + Chipped Topaz -> Amn"}));
+    model.gems.clear();
+    model.gemsKnown = false;
+
+    model.ReadSaves({SAVES / "rotw-105"});
+    const std::vector<PlannerModel::BaseLine> lines = model.BasesOf(spirit);
+    ASSERT_GT(lines.size(), 1u);
+    ASSERT_NE(lines[0].own, nullptr);
+    EXPECT_EQ(PlannerModel::BaseLineName(lines[0]),
+              "\xE2\x98\x85 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+    EXPECT_EQ(PlannerModel::BaseLineName(lines.back()).find("\xE2\x98\x85"), std::string::npos);
+    PlannerModel::BaseLine ethereal = lines[0];
+    OwnedBaseAt own = *lines[0].own;
+    own.base.ethereal = true;
+    ethereal.own = &own;
+    EXPECT_EQ(PlannerModel::BaseLineName(ethereal),
+              "\xE2\x98\x85 Monarch (yours, ethereal: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+}
+
+TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
+{
+    model.hoard[Rune("El")] = 3;
+    model.hoard[Rune("Zod")] = 999999;
+    const std::filesystem::path path = UniqueTempPath("tolvane_hoard") + ".txt";
+    std::string problem;
+    ASSERT_TRUE(model.SaveHoard(path, &problem)) << problem;
+    model.hoard.fill(0);
+    ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
+    EXPECT_EQ(model.hoard[Rune("Zod")], 999999);
+    EXPECT_EQ(model.RunesOwned(), 1000002);
+
+    const struct { const char* bytes; const char* problem; } cases[] = {
+        {"el:1\r\nber:x\r\n", "cannot be read:\nline 2: bad count in 'ber:x'"},
+        {"zod:999999\r\nzod:1\r\n", "cannot be read:\nline 2: 'zod:1' makes more than 999999 Zod"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(model.OpenHoard(path, &problem)) << c.bytes;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_NE(problem.find(Utf8FromPath(path)), std::string::npos) << problem;
+        EXPECT_EQ(model.RunesOwned(), 1000002) << c.bytes;
+    }
+    std::filesystem::remove(path);
+}
+
+// The companion and the window load the shipped files through one loader: a
+// damaged file is refused with its name and line.
+TEST(DataFiles, ADamagedFileIsRefusedNamingFileAndLine)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2bases.tsv", &bytes));
+    const size_t third = bytes.find('\n', bytes.find('\n', bytes.find("\nword\t") + 1) + 1);
+    TempFile damaged(bytes.substr(0, third + 1) + "Spirit\tfour\n");
+    BasesFile bases;
+    const std::vector<std::string> problems = LoadBasesFile(damaged.Path(), &bases);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind(damaged.Path() + ": line ", 0), 0u) << problems[0];
+
+    SaveFacts facts;
+    const std::string missing = UniqueTempPath("tolvane_missing") + ".tsv";
+    EXPECT_EQ(LoadSaveFactsFile(missing, &facts),
+              std::vector<std::string>{"the save facts file " + missing + " cannot be opened"});
+    EXPECT_FALSE(ProgramFolder().empty());
+}
+
+TEST(SaveReadSummary, OneWordingForEveryRead)
+{
+    SaveFileHoard character, stash, unread;
+    character.file = "/saves/Amazon.d2s";
+    stash.file = "C:\\saves\\SharedStashSoftCoreV2.d2i";
+    stash.kind = SaveFileKind::SharedStash;
+    unread.file = "/saves/Cut.d2s";
+    unread.problem = "cut short at byte 2000";
+    const struct { std::vector<SaveFileHoard> files; const char* summary; } cases[] = {
+        {{character}, "1 character: 0 runes, 0 gems, 0 empty bases"},
+        {{character, character, stash}, "2 characters and the shared stash: 0 runes, 0 gems, 0 empty bases"},
+        {{stash, stash}, "2 shared stashes: 0 runes, 0 gems, 0 empty bases"},
+        {{stash, unread}, "the shared stash: 0 runes, 0 gems, 0 empty bases. Not read: Cut.d2s (cut short at byte 2000)"},
+        {{unread, unread}, "No save read. Not read: Cut.d2s (cut short at byte 2000); Cut.d2s (cut short at byte 2000)"},
+        {{}, "No save read: no .d2s or .d2i file was found in /saves"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadSummary(c.files, {"/saves"}), c.summary);
+}
+
+// The Runes and Missing columns sort El to Zod, not by their letters.
+TEST_F(PlannerModelTest, RunesAndMissingSortInRuneOrder)
+{
+    std::string countLine;
+    for (PlanColumn column : {PLAN_RUNES, PLAN_WANTED}) {
+        for (bool ascending : {true, false}) {
+            const std::vector<PlanTableRow> rows = model.Rows(column, ascending, &countLine);
+            ASSERT_GT(rows.size(), 50u);
+            for (size_t i = 1; i < rows.size(); ++i) {
+                const std::vector<int>& a = column == PLAN_RUNES ? rows[i - 1].runes : rows[i - 1].wanted;
+                const std::vector<int>& b = column == PLAN_RUNES ? rows[i].runes : rows[i].wanted;
+                EXPECT_TRUE(ascending ? !(b < a) : !(a < b)) << rows[i].cells[column];
+            }
+            if (column == PLAN_RUNES && ascending) {
+                EXPECT_EQ(rows.front().cells[PLAN_RUNES].rfind("El ", 0), 0u) << rows.front().cells[PLAN_RUNES];
+                EXPECT_NE(rows.back().cells[PLAN_RUNES].find("Zod"), std::string::npos) << rows.back().cells[PLAN_RUNES];
+            }
+        }
+    }
+}
