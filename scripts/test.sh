@@ -32,7 +32,7 @@ part() {
     return $status
 }
 show() {
-    echo "==== $1 (done at $((SECONDS - start)) s)"
+    echo "==== $1"
     cat "$logs/$1.log"
 }
 
