@@ -1,11 +1,13 @@
 # Layers the build enforces, without symbolic links (Windows makes those only
 # for administrators or in Developer Mode). Every layer includes from the
-# source root ("catalogue/RuneTables.h"), and a check at build time refuses
-# a quoted include of a folder the layer may not see: its own folders and
-# those of the layers it links, directly or through them, nothing else. An
-# include of a higher layer (app/, res/, framework/ from the core, the
-# importer from the dialog) stops the build before anything compiles. The
-# portable layers are also built natively, where no Windows header exists.
+# source root, quoted ("catalogue/RuneTables.h"), and a check at build time
+# refuses a quoted include of a folder the layer may not see (its own folders
+# and those of the layers it links, directly or through them, nothing else),
+# a project folder in angle brackets (<catalogue/RuneTables.h>) and any '..'
+# in an include. An include of a higher layer (app/, res/, framework/ from
+# the core, the importer from the dialog) stops the build before anything
+# compiles. The portable layers are also built natively, where no Windows
+# header exists.
 #
 #   tolvane_layer(TARGET FOLDER...)   a layer and its own source folders
 #   tolvane_check_layers()            once, after every layer is linked
@@ -45,6 +47,11 @@ endfunction()
 
 function(tolvane_check_layers)
   get_property(layers GLOBAL PROPERTY TOLVANE_LAYERS)
+  set(project_folders)
+  foreach(target ${layers})
+    get_target_property(own ${target} TOLVANE_LAYER_FOLDERS)
+    list(APPEND project_folders ${own})
+  endforeach()
   foreach(target ${layers})
     get_target_property(own ${target} TOLVANE_LAYER_FOLDERS)
     tolvane_layer_reach(${target} allowed)
@@ -57,7 +64,8 @@ function(tolvane_check_layers)
     set(stamp ${CMAKE_BINARY_DIR}/layer-checks/${target}.stamp)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} "-DLAYER=${target}" "-DALLOWED=${allowed}" "-DFILES=${files}"
+      COMMAND ${CMAKE_COMMAND} "-DLAYER=${target}" "-DALLOWED=${allowed}" "-DPROJECT_FOLDERS=${project_folders}"
+              "-DFILES=${files}"
               "-DSTAMP=${stamp}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
       DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
       COMMENT "Checking the includes of ${target}"

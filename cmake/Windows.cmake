@@ -72,3 +72,4 @@ if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
 endif()
 
 include(cmake/WindowsBenchmarks.cmake)
+include(cmake/Release.cmake)

@@ -4,6 +4,7 @@
 # MSYS2's, so that the documented command cannot drift from the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-env.sh
 tree=build/readme-windows
 mapfile -t commands < <(grep -E '^    cmake (-S \. -B build|--build build)' README.md)
 [ ${#commands[@]} -eq 2 ] || { echo "README.md: expected the configure and build commands, found ${#commands[@]}"; exit 1; }
@@ -16,6 +17,9 @@ for command in "${commands[@]}"; do
     echo "+ $command"
     eval "$command" >/dev/null
 done
-for file in Tolvane.exe TolvanePlanner.exe tolvane-cli.exe d2items.dat d2bases.tsv d2saves.tsv d2cube.tsv d2rolls.tsv; do
+# The files README.md tells a player to copy: the release's programs and
+# data files (cmake/Release.cmake), beside each other in the tree.
+while IFS='=' read -r file path; do
+    case "$file" in README.txt|LICENSE.txt) continue ;; esac
     [ -f "$tree/$file" ] || { echo "README.md's Windows build made no $file"; exit 1; }
-done
+done <"$tree/release-contents.txt"

@@ -1,17 +1,19 @@
 #!/bin/bash
-# check-nothing-written.sh BUILD_DIR: runs the real Tolvane.exe through a full
+# check-nothing-written.sh BUILD_DIR [PREFIX]: runs the real Tolvane.exe through a full
 # session (search, selection, About box, link click, Exit), then the planner
 # window through one (the fixtures' saves read, counts typed, the cube
 # ticked, Clear, closed) under Wine and
 # proves that no file was created or changed in its folder or on the prefix's
 # drive, and that no registry value was written. Wine itself rewrites a few
 # keys whenever any program starts; a run of the bare dialog program shows
-# which, and only those may change.
+# which, and only those may change. PREFIX (default BUILD_DIR/wineprefix) is
+# the Wine prefix, which nothing else may use meanwhile: the check stops its
+# Wine server.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/wine-env.sh"
 build="$(cd "$1" && pwd)"
-tolvane_wine_prepare "$build/wineprefix"
+tolvane_wine_prepare "${2:-$build/wineprefix}"
 tolvane_display_ensure
 work="$(mktemp -d)"
 trap 'tolvane_display_stop; rm -rf "$work"' EXIT

@@ -1,13 +1,16 @@
 #!/bin/bash
-# fuzz.sh [SECONDS]: builds the fuzzers with clang (libFuzzer, ASan, UBSan)
-# and runs each for its share of SECONDS (default 60) from a seed corpus made
-# of the test fixtures and the shipped catalogue. Findings land in build/fuzz/.
+# fuzz.sh [SECONDS | --build-only]: builds the fuzzers with clang (libFuzzer,
+# ASan, UBSan) and runs each for its share of SECONDS (default 60) from a seed
+# corpus made of the test fixtures and the shipped catalogue. Findings land in
+# build/fuzz/. --build-only builds them and stops (the test run builds
+# everything before it runs anything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build=build/fuzz
 CXX=clang++ cmake -S tests/fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
+[ "$seconds" = "--build-only" ] && exit 0
 rm -rf "$build/findings"
 mkdir -p "$build/findings"
 

@@ -2,7 +2,7 @@
 # Installs, with apt-get, whichever of the build and test packages are missing.
 set -euo pipefail
 packages=(
-    cmake make ninja-build g++ clang libclang-rt-14-dev python3 googletest libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+    cmake make ninja-build ccache g++ clang libclang-rt-14-dev python3 googletest libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     wine wine64 xvfb xauth x11-utils xdotool imagemagick
 )

@@ -1,6 +1,7 @@
 # Sourced by the Wine launchers: a private Wine prefix and an X display.
 #   tolvane_wine_prepare PREFIX   creates the prefix once (safe to call from
-#                                 several processes at a time)
+#                                 several processes at a time), as a copy of
+#                                 the tree's wineprefix-template
 #   tolvane_display_ensure        starts Xvfb when DISPLAY is unset; the caller
 #                                 stops it with tolvane_display_stop
 
@@ -14,14 +15,28 @@ tolvane_wine_prepare() {
     (
         flock 9
         if [ ! -f "$WINEPREFIX/.tolvane-ready" ]; then
-            wine wineboot -i >/dev/null 2>&1 || true
-            # Every program runs in one virtual desktop: it draws the captions
-            # without a window manager, and windows come and go at once
-            # (without it, each destroyed dialog waits two seconds on X).
-            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1200x720 /f >/dev/null 2>&1
-            wineserver -w
-            touch "$WINEPREFIX/.tolvane-ready"
+            # One prefix per build tree is booted, a template that runs no
+            # program; every prefix of the tree is a copy of it (seconds,
+            # where a boot takes half a minute), so that suites which must
+            # not share a prefix can each have one.
+            local template
+            template="$(dirname "$WINEPREFIX")/wineprefix-template"
+            if [ "$WINEPREFIX" != "$template" ]; then
+                (tolvane_wine_prepare "$template")
+                rm -rf "$WINEPREFIX" "$WINEPREFIX.partial"
+                cp -a "$template" "$WINEPREFIX.partial"
+                mv "$WINEPREFIX.partial" "$WINEPREFIX"
+            else
+                wine wineboot -i >/dev/null 2>&1 || true
+                # Every program runs in one virtual desktop: it draws the
+                # captions without a window manager, and windows come and go
+                # at once (without it, each destroyed dialog waits two seconds
+                # on X).
+                wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+                wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1200x720 /f >/dev/null 2>&1
+                wineserver -w
+                touch "$WINEPREFIX/.tolvane-ready"
+            fi
         fi
     ) 9>"$WINEPREFIX.lock"
 }

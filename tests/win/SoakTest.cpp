@@ -159,6 +159,21 @@ private:
 
 }  // namespace
 
+// Rounds of the same mix of actions until every measure has stayed at or
+// below its value of kFlatRounds rounds before, at most kMaxRounds (10,000
+// searches, 1,000 About boxes, hovers and selections). A leak keeps a
+// measure climbing, so a leaking build runs the whole length and meets the
+// same limits; a sound one stops as soon as it has shown itself flat.
+constexpr int kMaxRounds = 20;
+constexpr int kFlatRounds = 5;
+
+bool NoHigher(const Usage& now, const Usage& before)
+{
+    return now.gdiObjects <= before.gdiObjects && now.userObjects <= before.userObjects &&
+           now.gdiHighWater <= before.gdiHighWater && now.userHighWater <= before.userHighWater &&
+           now.privateBytes <= before.privateBytes;
+}
+
 TEST(Soak, LongUseLeavesObjectCountsAndMemoryFlat)
 {
     const std::string catalogue = ShippedCatalogueBytes();
@@ -166,16 +181,31 @@ TEST(Soak, LongUseLeavesObjectCountsAndMemoryFlat)
     ScopedMessageBoxCapture boxes;
     CTolvaneDlg dialog;
     Usage warm = {}, end = {};
+    int rounds = 0;
     RunModal(dialog, [&]() {
         MovePointer(2, 2);
         Session session(dialog);
         session.All(500, 50, 50, 100);
         warm = Measure();
-        session.All(10000, 1000, 1000, 1000);
-        end = Measure();
+        Usage streakStart = warm;
+        int flat = 0;
+        while (rounds < kMaxRounds && flat < kFlatRounds) {
+            session.All(500, 50, 50, 50);
+            ++rounds;
+            end = Measure();
+            if (NoHigher(end, streakStart)) {
+                ++flat;
+            } else {
+                flat = 0;
+                streakStart = end;
+            }
+        }
     });
     Print("after the warm-up", warm);
-    Print("after 10,000 searches, 1,000 About boxes, 1,000 hovers and 1,000 selections", end);
+    std::printf("after %d rounds of 500 searches, 50 About boxes, 50 hovers and 50 selections (flat for the last %d "
+                "or the whole length)\n",
+                rounds, kFlatRounds);
+    Print("at the end", end);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_LE(end.gdiObjects, warm.gdiObjects);
     EXPECT_LE(end.userObjects, warm.userObjects);

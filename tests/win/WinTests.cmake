@@ -1,3 +1,17 @@
+# ctest runs the Windows tests side by side (scripts/test.sh). Programs that
+# show windows in the tree's prefix (build/win64/wineprefix) on the run's
+# display take turns: every test of this folder holds the lock
+# "wine-desktop" unless it is declared apart, with a prefix and a display of
+# its own (tolvane_wine_test_apart), or beside the desktop: a console
+# program or a check without windows (TOLVANE_TESTS_BESIDE_THE_DESKTOP,
+# tests/CMakeLists.txt).
+#   tolvane_wine_test_apart(NAME)   the test's command names a prefix of its
+#                                   own; it gets a private X display
+function(tolvane_wine_test_apart name)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "DISPLAY=")
+  set_property(GLOBAL APPEND PROPERTY TOLVANE_TESTS_APART ${name})
+endfunction()
+
 # Window tests: the real dialogs and controls driven under Wine. The test
 # program is called Tolvane.exe, like the program, so that its message boxes
 # carry the program's caption; it lives in a folder of its own.
@@ -23,8 +37,11 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/TestResources.rc PROPERTIE
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/Tolvane.rc;${CMAKE_SOURCE_DIR}/res/MainDialog.rc")
 if(TOLVANE_RUN_TESTS)
   add_test(NAME ui_tests COMMAND ui_tests --gtest_brief=1 --gtest_filter=-Soak.*)
-  # The long-use run, on its own so that its figures stand out in the log.
-  add_test(NAME ui_soak COMMAND ui_tests --gtest_filter=Soak.*)
+  # The long-use run, on its own so that its figures stand out in the log,
+  # in a prefix and on a display of its own so that it runs beside the rest.
+  add_test(NAME ui_soak COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}/wineprefix-soak
+                                $<TARGET_FILE:ui_tests> --gtest_filter=Soak.*)
+  tolvane_wine_test_apart(ui_soak)
 endif()
 
 # The planner window's tests, on its real controls.
@@ -44,15 +61,19 @@ if(TOLVANE_RUN_TESTS)
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run-dpi.sh ${CMAKE_BINARY_DIR}/wineprefix-144 144
                    $<TARGET_FILE:planner_tests> --gtest_brief=1
                    --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays:*ADpiChangeScalesFontsColumnsAndLayout:*CountsUpToTheOneLimitAndNoFurther)
+  tolvane_wine_test_apart(planner_at_150_percent)
 endif()
 
 # A full session of the real program, checked for anything written.
 add_executable(session_driver ${CMAKE_CURRENT_LIST_DIR}/SessionDriver.cpp)
 target_include_directories(session_driver PRIVATE ${CMAKE_SOURCE_DIR})
 if(TOLVANE_RUN_TESTS)
+  # Its own prefix: it compares the prefix before and after, and stops its
+  # Wine server.
   add_test(NAME nothing_written
-           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-nothing-written.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(nothing_written PROPERTIES RUN_SERIAL TRUE)
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-nothing-written.sh ${CMAKE_BINARY_DIR}
+                   ${CMAKE_BINARY_DIR}/wineprefix-session)
+  tolvane_wine_test_apart(nothing_written)
   # The planner window started where it finds no catalogue.
   add_test(NAME planner_without_catalogue
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-planner-without-catalogue.sh ${CMAKE_BINARY_DIR})
