@@ -62,6 +62,8 @@ protected:
         model.bases = ParseBasesFile(bytes);
         ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2saves.tsv", &bytes));
         model.facts = ParseSaveFacts(bytes);
+        ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2cube.tsv", &bytes));
+        model.cube = MakeCubeRules(ParseCubeFile(bytes));
         g_boxes.clear();
         previousBox = SetPlannerMessageBox(CaptureBox);
         ASSERT_NE(window.Create(SW_SHOW), nullptr);
