@@ -191,7 +191,7 @@ TEST_F(PlannerWindowTest, CountsAndFiltersRefreshTheResultsAtOnce)
 TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
 {
     window.OpenPaths({SAVES + L"rotw-105"});
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"341 runes owned");
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 1), L"5");  // Eld: the rune tab's first stack
     // A damaged save is named; the rest is still read.
@@ -204,7 +204,7 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     }
     window.ReadSaves({SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i", cut});
     const std::wstring status = Text(IDC_PLAN_STATUS);
-    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
+    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: tolvane_cut", 0), 0u)
         << status;
 
     // A read that yields no file keeps what the player typed, and says why.
@@ -612,7 +612,7 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     // About two seconds: a second's rest after the last write, a timer's
     // tick, and Wine's change notice on a loaded machine.
     EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 1 empty base")
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty base")
         << Text(IDC_PLAN_STATUS);
     EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(RowOf(L"Spirit") >= 0 ? Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), PLAN_WORD) : L"", L"Spirit");
@@ -728,6 +728,6 @@ TEST_F(PlannerWindowTest, DISABLED_TheFolderDialogPicksAFolderToRead)
     player.join();
     EXPECT_EQ(driver.title, L"The folder of your saves");
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     std::filesystem::remove_all(saves);
 }
