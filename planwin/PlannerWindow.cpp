@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "catalogue/FileOpen.h"
 #include "catalogue/RuneTables.h"
 #include "catalogue/TextEncoding.h"
 #include "planwin/PlannerIds.h"
