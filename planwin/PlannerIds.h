@@ -30,3 +30,5 @@ constexpr int IDC_PLAN_OPEN_HOARD = 1421;
 constexpr int IDC_PLAN_SAVE_HOARD = 1422;
 constexpr int IDC_PLAN_STATUS = 1423;
 constexpr int IDC_PLAN_READ_AGAIN = 1424;  // shown when the saves changed after the counts were typed
+constexpr int IDC_PLAN_REALM_LABEL = 1425;
+constexpr int IDC_PLAN_REALM = 1426;        // Any, Ladder, Non-ladder or offline: PlanRealm's order

@@ -28,6 +28,9 @@ const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
 constexpr int BASE_COLUMN_COUNT = 7;
 const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};
+// In PlanRealm's order.
+const wchar_t* const REALM_CHOICES[] = {L"Any", L"Ladder", L"Non-ladder or offline"};
+static_assert(static_cast<int>(PlanRealm::NonLadder) == 2, "REALM_CHOICES follows PlanRealm");
 constexpr int RUNES_PER_ROW = 9;
 // The count boxes take MAX_RUNE_COUNT_ITEM's digits and no more.
 constexpr int COUNT_DIGITS = 6;
@@ -434,6 +437,11 @@ void PlannerWindow::CreateControls()
     AddControl(WC_STATICW, L"&Text", SS_RIGHT, IDC_PLAN_TEXT_LABEL);
     AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_TEXT, WS_EX_CLIENTEDGE);
     AddControl(WC_BUTTONW, L"Use the Horadric C&ube", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, IDC_PLAN_CUBE);
+    AddControl(WC_STATICW, L"Where you &play", SS_RIGHT, IDC_PLAN_REALM_LABEL);
+    HWND realm = AddControl(WC_COMBOBOXW, L"", WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL, IDC_PLAN_REALM);
+    for (const wchar_t* choice : REALM_CHOICES)
+        ::SendMessageW(realm, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+    ::SendMessageW(realm, CB_SETCURSEL, 0, 0);
 
     // The rows live here, not in the list: it asks for the texts it paints,
     // so that a refresh costs a repaint, not a cell-by-cell rewrite.
@@ -510,7 +518,7 @@ void PlannerWindow::LayOut()
 
     // Filters: the categories in three rows of five, then the rest.
     const int filtersTop = below + margin / 2, column = 10 * u;
-    const int filtersHeight = 4 * line + u + margin;
+    int filtersHeight = 4 * line + u + margin;
     place(IDC_PLAN_FILTERS_GROUP, margin, filtersTop, std::max(5 * column + 2 * margin, width - 2 * margin),
           filtersHeight);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
@@ -535,6 +543,18 @@ void PlannerWindow::LayOut()
     next(IDC_PLAN_TEXT_LABEL, 2 * u, u + 2, 4);
     next(IDC_PLAN_TEXT, 10 * u, edit);
     next(IDC_PLAN_CUBE, 12 * u, u + 6, 2);
+    // Where the player plays: beside the rest when it fits, else a row of its own.
+    const int realmLabel = 15 * u / 2, realmBox = 12 * u;
+    int realmY = y;
+    if (x + realmLabel + u / 2 + realmBox > width - 2 * margin) {
+        x = 2 * margin;
+        realmY = y + line;
+        filtersHeight += line;
+        ::MoveWindow(Item(IDC_PLAN_FILTERS_GROUP), margin, filtersTop,
+                     std::max(5 * column + 2 * margin, width - 2 * margin), filtersHeight, FALSE);
+    }
+    place(IDC_PLAN_REALM_LABEL, x, realmY + 4, realmLabel, u + 2);
+    place(IDC_PLAN_REALM, x + realmLabel + u / 2, realmY, realmBox, 10 * u);
 
     // Results and details share what is left, growing with the window.
     const int top = filtersTop + filtersHeight + margin / 2;
@@ -674,6 +694,8 @@ void PlannerWindow::ReadFilters()
         start = blank + 1;
     }
     m_model.useCube = ::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const LRESULT realm = ::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0);
+    filter.realm = realm > 0 ? static_cast<PlanRealm>(realm) : PlanRealm::Any;
 }
 
 void PlannerWindow::Refresh()

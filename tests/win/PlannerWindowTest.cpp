@@ -191,7 +191,7 @@ TEST_F(PlannerWindowTest, CountsAndFiltersRefreshTheResultsAtOnce)
 TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
 {
     window.OpenPaths({SAVES + L"rotw-105"});
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"341 runes owned");
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 1), L"5");  // Eld: the rune tab's first stack
     // A damaged save is named; the rest is still read.
@@ -204,7 +204,7 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     }
     window.ReadSaves({SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i", cut});
     const std::wstring status = Text(IDC_PLAN_STATUS);
-    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 5 empty bases. Not read: tolvane_cut", 0), 0u)
+    EXPECT_EQ(status.rfind(L"the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: tolvane_cut", 0), 0u)
         << status;
 
     // A read that yields no file keeps what the player typed, and says why.
@@ -215,6 +215,34 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 29), L"120");
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"120 runes owned");
     std::filesystem::remove(std::filesystem::path(cut));
+}
+
+// Where the player plays, from the cube file's realm facts: Mosaic is made
+// only off the ladder, Bulwark only on it; Spirit anywhere.
+TEST_F(PlannerWindowTest, WhereYouPlayLeavesOutTheWordsNotMadeThere)
+{
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0), 0) << "Any by default";
+    wchar_t label[64] = L"";
+    ::GetWindowTextW(Item(IDC_PLAN_REALM_LABEL), label, 64);
+    EXPECT_EQ(std::wstring(label), L"Where you &play");
+    const struct {
+        int choice;
+        const wchar_t* text;
+        bool mosaic, bulwark;
+    } cases[] = {{1, L"Ladder", false, true}, {2, L"Non-ladder or offline", true, false}, {0, L"Any", true, true}};
+    for (const auto& one : cases) {
+        wchar_t text[64] = L"";
+        ::SendMessageW(Item(IDC_PLAN_REALM), CB_GETLBTEXT, static_cast<WPARAM>(one.choice),
+                       reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), one.text);
+        ::SendMessageW(Item(IDC_PLAN_REALM), CB_SETCURSEL, static_cast<WPARAM>(one.choice), 0);
+        ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDC_PLAN_REALM, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Item(IDC_PLAN_REALM)));
+        EXPECT_EQ(RowOf(L"Mosaic") >= 0, one.mosaic) << one.choice;
+        EXPECT_EQ(RowOf(L"Bulwark") >= 0, one.bulwark) << one.choice;
+        EXPECT_NE(RowOf(L"Spirit"), -1) << one.choice;
+    }
+    EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
 }
 
 // One limit for a count: the boxes take 999999 whole, and a larger count
@@ -612,7 +640,7 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     // About two seconds: a second's rest after the last write, a timer's
     // tick, and Wine's change notice on a loaded machine.
     EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 1 empty base")
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty base")
         << Text(IDC_PLAN_STATUS);
     EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(RowOf(L"Spirit") >= 0 ? Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), PLAN_WORD) : L"", L"Spirit");
@@ -728,6 +756,6 @@ TEST_F(PlannerWindowTest, DISABLED_TheFolderDialogPicksAFolderToRead)
     player.join();
     EXPECT_EQ(driver.title, L"The folder of your saves");
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
-    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 10 empty bases");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     std::filesystem::remove_all(saves);
 }
