@@ -1,6 +1,9 @@
 #include "plannerview/PlannerModel.h"
 
+#include <algorithm>
+
 #include "catalogue/FileOpen.h"
+#include "catalogue/LetterCase.h"
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
 #include "plannerview/SaveReadSummary.h"
@@ -74,6 +77,73 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
             steps.push_back(RuneStepText(upgrade, cube));
     }
     return steps;
+}
+
+std::string PlannerModel::GemsText() const
+{
+    if (!gemsKnown)
+        return "";
+    std::string text;
+    for (const CubeGem& gem : cube.gems) {
+        const auto owned = gems.find(gem.code);
+        if (owned != gems.end() && owned->second > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(owned->second) + " " + gem.name;
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string PlannerModel::GemsHaveText() const
+{
+    if (!gemsKnown)
+        return "";
+    std::string text;
+    for (const CubeGem& gem : cube.gems) {
+        const auto owned = gems.find(gem.code);
+        if (owned == gems.end() || owned->second <= 0)
+            continue;
+        std::string name = LowerCase(gem.name);
+        std::replace(name.begin(), name.end(), ' ', '-');
+        text += (text.empty() ? "" : ", ") + name + ":" + std::to_string(owned->second);
+    }
+    return text;
+}
+
+bool PlannerModel::SetGems(const std::string& text, std::string* problem)
+{
+    PlanHave typed;
+    bool any = false;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        std::string item = text.substr(start, comma - start);
+        start = comma + 1;
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        if (item.empty())
+            continue;
+        // Runes have their own boxes: only gems here.
+        if (IsRuneItem(item)) {
+            *problem = "'" + item + "' is not a gem: name one as chipped-topaz:2";
+            return false;
+        }
+        if (!AddHaveItem(item, &cube, typed, problem))
+            return false;
+        any = true;
+    }
+    gems = typed.gems;
+    gemsKnown = any;
+    return true;
+}
+
+void PlannerModel::ClearGems()
+{
+    gems.clear();
+    gemsKnown = false;
+}
+
+std::string PlannerModel::CubePlanHeading() const
+{
+    return gemsKnown ? "With the Horadric Cube:"
+                     : "With the Horadric Cube (gems not counted: each step takes its gem as owned):";
 }
 
 std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole)

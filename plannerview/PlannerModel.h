@@ -49,6 +49,22 @@ public:
     // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own.
     static std::string BaseLineName(const BaseLine& line);
 
+    // The gems as the player reads them, "7 Chipped Topaz, 1 Perfect Skull"
+    // in the cube file's order ("none" when none is owned), and as the gems
+    // box takes them, "chipped-topaz:7, perfect-skull:1"; both empty while
+    // the gems are not known.
+    std::string GemsText() const;
+    std::string GemsHaveText() const;
+    // Takes the gems the player typed, in the second form: names in any
+    // case, with blanks or hyphens, a count after each. Empty text makes
+    // the gems unknown again. False, with the gems as they were and the
+    // reason in `problem`, for an entry that is not a gem or a bad count.
+    bool SetGems(const std::string& text, std::string* problem);
+    // Forgets the gems: the cube's steps take every gem as owned again.
+    void ClearGems();
+    // The heading of a cube plan, saying once when the gems are not counted.
+    std::string CubePlanHeading() const;
+
     // The word's cube plan with the player's runes (and gems, when known),
     // one step a line, gem upgrades first; for a word whose gems fall short,
     // the gems still needed; empty when the word needs no cube or the cube

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -147,6 +148,74 @@ TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
     ethereal.own = &own;
     EXPECT_EQ(PlannerModel::BaseLineName(ethereal),
               "\xE2\x98\x85 Monarch (yours, ethereal: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+}
+
+// The gems read from the saves, shown and typed back in the gems box's own
+// form; a bad entry is refused whole, and no gems known is said once.
+TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
+{
+    EXPECT_EQ(model.GemsText(), "");
+    EXPECT_EQ(model.CubePlanHeading(),
+              "With the Horadric Cube (gems not counted: each step takes its gem as owned):");
+    model.ReadSaves({SAVES / "examples-96-99"});
+    ASSERT_TRUE(model.gemsKnown);
+    int64_t total = 0;
+    for (const auto& [code, count] : model.gems)
+        total += count;
+    ASSERT_GT(total, 0);
+    const std::string shown = model.GemsText(), typed = model.GemsHaveText();
+    EXPECT_NE(shown, "none");
+    EXPECT_EQ(shown.find("none"), std::string::npos);
+    EXPECT_EQ(model.CubePlanHeading(), "With the Horadric Cube:");
+    // Typed back, the shown form gives the same gems.
+    const GemHoard read = model.gems;
+    std::string problem;
+    ASSERT_TRUE(model.SetGems(typed, &problem)) << problem << " in " << typed;
+    EXPECT_EQ(model.gems.size(), std::count_if(read.begin(), read.end(), [](const auto& g) { return g.second > 0; }));
+    for (const auto& [code, count] : model.gems)
+        EXPECT_EQ(read.at(code), count) << code;
+
+    const struct {
+        const char* text;
+        bool taken;
+        const char* shownAfter;  // or the problem's start when refused
+    } cases[] = {
+        {"chipped-topaz:2, Perfect Skull:1", true, "2 Chipped Topaz, 1 Perfect Skull"},
+        {" chipped topaz : 3 ,CHIPPED-TOPAZ:4", true, "7 Chipped Topaz"},
+        {"chipped-topaz:2, perfect-skul:1", false, "unknown rune or gem: perfect-skul"},
+        {"chipped-topaz:0", false, "bad count in 'chipped-topaz:0'"},
+        {"el:2", false, "'el:2' is not a gem"},
+        {"chipped-topaz:999999, chipped-topaz:1", false, "'chipped-topaz:1' makes more than 999999"},
+        {"", true, ""},
+    };
+    for (const auto& one : cases) {
+        model.gems = {{"gcy", 5}};
+        model.gemsKnown = true;
+        problem.clear();
+        EXPECT_EQ(model.SetGems(one.text, &problem), one.taken) << one.text;
+        if (one.taken) {
+            EXPECT_EQ(model.GemsText(), one.shownAfter) << one.text;
+        } else {
+            EXPECT_EQ(problem.rfind(one.shownAfter, 0), 0u) << problem;
+            EXPECT_EQ(model.GemsText(), "5 Chipped Topaz") << "a refused entry leaves the gems as they were";
+        }
+    }
+    EXPECT_FALSE(model.gemsKnown) << "an empty box: the gems are not counted";
+
+    // Typed gems count in the cube's steps.
+    model.hoard.fill(0);
+    model.hoard[Rune("Tal")] = 1;
+    model.hoard[Rune("Ort")] = 1;
+    model.hoard[Rune("Thul")] = 4;
+    const int spirit = EntryOf("Spirit");
+    ASSERT_TRUE(model.SetGems("chipped-amethyst:1", &problem));
+    EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz",
+                                                                  "3 Thul + Chipped Topaz -> Amn"}));
+    ASSERT_TRUE(model.SetGems("chipped-topaz:1", &problem));
+    EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
+    model.ClearGems();
+    EXPECT_EQ(model.GemsText(), "");
+    EXPECT_FALSE(model.gemsKnown);
 }
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
