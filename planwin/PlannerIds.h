@@ -32,3 +32,5 @@ constexpr int IDC_PLAN_STATUS = 1423;
 constexpr int IDC_PLAN_READ_AGAIN = 1424;  // shown when the saves changed after the counts were typed
 constexpr int IDC_PLAN_REALM_LABEL = 1425;
 constexpr int IDC_PLAN_REALM = 1426;        // Any, Ladder, Non-ladder or offline: PlanRealm's order
+constexpr int IDC_PLAN_GEMS_LABEL = 1427;
+constexpr int IDC_PLAN_GEMS = 1428;         // the gems, as "chipped-topaz:2, perfect-skull:1"; empty: not counted

@@ -409,6 +409,10 @@ void PlannerWindow::CreateControls()
     AddControl(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, IDC_PLAN_STATUS);
     AddControl(WC_BUTTONW, L"Read the&m", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_AGAIN);
     ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
+    AddControl(WC_STATICW, L"&Gems", SS_RIGHT, IDC_PLAN_GEMS_LABEL);
+    HWND gems = AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_GEMS, WS_EX_CLIENTEDGE);
+    ::SendMessageW(gems, EM_SETCUEBANNER, TRUE,
+                   reinterpret_cast<LPARAM>(L"not counted: read your saves, or type chipped-topaz:2, perfect-skull:1"));
 
     AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
@@ -516,6 +520,12 @@ void PlannerWindow::LayOut()
         below += 2 * u + 4;
     }
 
+    // The gems, the width of the window.
+    place(IDC_PLAN_GEMS_LABEL, margin, below + margin / 2 + 4, 3 * u, u + 2);
+    place(IDC_PLAN_GEMS, margin + 3 * u + u / 2, below + margin / 2,
+          std::max(u, width - 2 * margin - 3 * u - u / 2), edit);
+    below += margin / 2 + edit;
+
     // Filters: the categories in three rows of five, then the rest.
     const int filtersTop = below + margin / 2, column = 10 * u;
     int filtersHeight = 4 * line + u + margin;
@@ -576,6 +586,7 @@ void PlannerWindow::OnCommand(int id, int code)
     switch (id) {
     case IDC_PLAN_CLEAR:
         m_model.hoard.fill(0);
+        m_model.ClearGems();
         m_typedSinceRead = true;
         ShowCounts();
         return;
@@ -605,6 +616,11 @@ void PlannerWindow::OnCommand(int id, int code)
     }
     if (id == IDCANCEL) {
         ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (id == IDC_PLAN_GEMS) {
+        if (code == EN_CHANGE)
+            ReadGems();
         return;
     }
     if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
@@ -698,6 +714,24 @@ void PlannerWindow::ReadFilters()
     filter.realm = realm > 0 ? static_cast<PlanRealm>(realm) : PlanRealm::Any;
 }
 
+void PlannerWindow::ReadGems()
+{
+    wchar_t text[4096] = L"";
+    ::GetWindowTextW(Item(IDC_PLAN_GEMS), text, 4096);
+    std::string problem;
+    if (!m_model.SetGems(Utf8(text), &problem)) {
+        // Refused whole: the gems counted stay, and say which they are.
+        const std::string counted = m_model.GemsText();
+        ::SetWindowTextW(Item(IDC_PLAN_STATUS),
+                         Wide("Gems not taken: " + problem + ". Counted: " +
+                              (counted.empty() ? "none, gems not counted" : counted) + ".")
+                             .c_str());
+        return;
+    }
+    m_typedSinceRead = true;
+    ShowResults();
+}
+
 void PlannerWindow::Refresh()
 {
     if (m_building || !m_hwnd)
@@ -768,7 +802,7 @@ void PlannerWindow::ShowDetails()
         text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
         const std::vector<std::string> steps = m_model.CubePlanOf(entry);
         if (!steps.empty()) {
-            text += L"\r\n\r\nWith the Horadric Cube:";
+            text += L"\r\n\r\n" + Wide(m_model.CubePlanHeading());
             for (const std::string& step : steps)
                 text += L"\r\n" + Wide(step);
         }
@@ -849,6 +883,7 @@ void PlannerWindow::ShowCounts()
     m_building = true;
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
         ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.hoard[rune]).c_str());
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), Wide(m_model.GemsHaveText()).c_str());
     m_building = false;
     Refresh();
 }

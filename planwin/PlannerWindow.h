@@ -68,6 +68,8 @@ private:
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
     void ReadFilters();
+    // Takes the gems box; an entry that is not a gem is refused and told.
+    void ReadGems();
     void ShowResults();
     void FillResults();
     void ShowDetails();

@@ -334,9 +334,46 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n3 Thul + Chipped Topaz -> Amn"),
+    // Clear forgot the saves' gems too: said once, above the steps.
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube (gems not counted: each step takes its gem as "
+                                          L"owned):\r\n3 Thul + Chipped Topaz -> Amn"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
+}
+
+// The gems the saves hold, in the gems box; typed gems count in the cube's
+// steps; an entry that is not a gem is refused whole and told; Clear clears.
+TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
+{
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"");
+    window.OpenPaths({SAVES + L"rotw-105"});
+    const std::wstring read = Text(IDC_PLAN_GEMS);
+    EXPECT_EQ(read, Wide(model.GemsHaveText()));
+    EXPECT_NE(read.find(L"chipped-topaz:"), std::wstring::npos) << read;
+
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"");
+    EXPECT_FALSE(model.gemsKnown);
+    for (const char* rune : {"Tal", "Ort"})
+        SetCount(rune, 1);
+    SetCount("Thul", 4);
+    ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    Select(L"Spirit");
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Gems short");
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\nGems still needed: Chipped Topaz"),
+              std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2, Chipped Topaz:1");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
+    // Refused whole: the gems counted stay.
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-topaz:1, ber:1");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS),
+              L"Gems not taken: 'ber:1' is not a gem: name one as chipped-topaz:2. Counted: 2 Chipped Amethyst, 1 "
+              L"Chipped Topaz.");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"");
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"gems not counted"), std::wstring::npos) << Text(IDC_PLAN_DETAILS);
 }
 
 TEST_F(PlannerWindowTest, AHoardFileBothWays)
