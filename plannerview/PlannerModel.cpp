@@ -40,12 +40,38 @@ std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
         }
         others.push_back({&record, nullptr});
     }
+    // Then what Larzuk or the cube could make of the player's unsocketed
+    // items, on the bases file's line of that base.
+    const auto marks = larzukMarks.find(word);
+    if (marks != larzukMarks.end()) {
+        for (const LarzukMark& mark : marks->second) {
+            for (const BaseLine& other : others) {
+                if (other.record->code == mark.candidate->item.code) {
+                    lines.push_back({other.record, nullptr, &mark});
+                    break;
+                }
+            }
+        }
+    }
     lines.insert(lines.end(), others.begin(), others.end());
     return lines;
 }
 
 std::string PlannerModel::BaseLineName(const BaseLine& line)
 {
+    if (line.larzuk) {
+        const LarzukCandidate& candidate = *line.larzuk->candidate;
+        const std::string sockets = std::to_string(candidate.larzukSockets);
+        std::string how;
+        if (line.larzuk->byLarzuk)
+            how = "after Larzuk: " + sockets + (candidate.larzukSockets == 1 ? " socket" : " sockets");
+        if (line.larzuk->byCube)
+            how += (how.empty() ? "after the cube: 1-" : ", or the cube: 1-") + sockets + " at random";
+        return "\xE2\x98\x86 " + line.record->base + " (yours" + (candidate.item.superior ? ", superior" : "") +
+               (candidate.item.ethereal ? ", ethereal" : "") + ", item level " +
+               std::to_string(candidate.item.itemLevel) + ": " + candidate.place + ", " + FileNameOf(candidate.file) +
+               ") " + how;
+    }
     if (!line.own)
         return line.record->base;
     const OwnedBase& base = line.own->base;
@@ -166,6 +192,9 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         gems = TotalGems(files);
         gemsKnown = true;
         owned = OwnedBasesOf(files);
+        larzukMarks.clear();
+        larzuk = LarzukCandidatesOf(files, rolls, bases.records);
+        larzukMarks = LarzukMarksByWord(larzuk);
     }
     return ReadSummary(files, named);
 }
@@ -186,6 +215,8 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
     gems.clear();
     gemsKnown = false;
     owned.clear();
+    larzukMarks.clear();
+    larzuk.clear();
     return true;
 }
 

@@ -81,9 +81,14 @@ bool LoadDataFiles(PlannerModel& model)
     if (cube.empty() || !Loaded(LoadCubeFile(cube, &cubeFile)))
         return false;
     model.cube = MakeCubeRules(cubeFile);
+    // Reading saves needs the save facts; the bases Larzuk could make, the
+    // rolls file too. Without either the rest works; a damaged one is refused.
     const std::filesystem::path facts = DataFilePath(SAVE_FACTS_FILE_NAME);
     std::error_code error;
-    return !std::filesystem::is_regular_file(facts, error) || Loaded(LoadSaveFactsFile(facts, &model.facts));
+    if (std::filesystem::is_regular_file(facts, error) && !Loaded(LoadSaveFactsFile(facts, &model.facts)))
+        return false;
+    const std::filesystem::path rolls = DataFilePath(ROLLS_FILE_NAME);
+    return !std::filesystem::is_regular_file(rolls, error) || Loaded(LoadRollsFile(rolls, &model.rolls));
 }
 
 class CPlannerApp : public CWinApp {

@@ -32,6 +32,7 @@ protected:
         CubeFile cube;
         ASSERT_TRUE(LoadCubeFile(SOURCE + "/data/d2cube.tsv", &cube).empty());
         model.cube = MakeCubeRules(cube);
+        ASSERT_TRUE(LoadRollsFile(SOURCE + "/data/d2rolls.tsv", &model.rolls).empty());
     }
     int EntryOf(const std::string& name) const
     {
@@ -216,6 +217,57 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
     model.ClearGems();
     EXPECT_EQ(model.GemsText(), "");
     EXPECT_FALSE(model.gemsKnown);
+}
+
+// After the player's own bases, the unsocketed ones Larzuk or the cube
+// could make fit: the 3.x stash's three plain Monarchs for Spirit, on the
+// bases file's Monarch line; gone when a hoard file replaces the saves.
+TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
+{
+    model.ReadSaves({SAVES / "rotw-105"});
+    const int spirit = EntryOf("Spirit");
+    const std::vector<PlannerModel::BaseLine> lines = model.BasesOf(spirit);
+    ASSERT_GT(lines.size(), 4u);
+    ASSERT_NE(lines[0].own, nullptr);
+    std::vector<std::string> places;
+    for (size_t i = 1; i < 4; ++i) {
+        ASSERT_NE(lines[i].larzuk, nullptr) << i;
+        EXPECT_EQ(lines[i].own, nullptr);
+        EXPECT_EQ(lines[i].record->code, "uit");
+        EXPECT_EQ(lines[i].record->word, "Spirit");
+        const std::string name = PlannerModel::BaseLineName(lines[i]);
+        EXPECT_EQ(name.rfind("\xE2\x98\x86 Monarch (yours, item level ", 0), 0u) << name;
+        EXPECT_NE(name.find(", ModernSharedStashSoftCoreV2.d2i) after Larzuk: 4 sockets, or the cube: 1-4 at random"),
+                  std::string::npos)
+            << name;
+        places.push_back(lines[i].larzuk->candidate->place);
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"shared tab 1", "shared tab 4", "shared tab 5"}));
+    // Larzuk gives the Phase Blade 6 sockets, too many for Spirit; the
+    // cube may give it 4.
+    ASSERT_NE(lines[4].larzuk, nullptr);
+    EXPECT_EQ(PlannerModel::BaseLineName(lines[4]),
+              "\xE2\x98\x86 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    for (size_t i = 5; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].larzuk, nullptr) << i << PlannerModel::BaseLineName(lines[i]);
+        EXPECT_EQ(lines[i].own, nullptr) << i;
+    }
+    // Enigma takes 3: the Sacred Armor gets 4 from Larzuk, 1 to 4 from the cube.
+    std::vector<std::string> enigma;
+    for (const PlannerModel::BaseLine& line : model.BasesOf(EntryOf("Enigma"))) {
+        if (line.larzuk)
+            enigma.push_back(PlannerModel::BaseLineName(line));
+    }
+    EXPECT_EQ(enigma, std::vector<std::string>{"\xE2\x98\x86 Sacred Armor (yours, item level 94: shared tab 5, "
+                                               "ModernSharedStashSoftCoreV2.d2i) after the cube: 1-4 at random"});
+
+    const std::filesystem::path hoard = UniqueTempPath("tolvane_larzuk_hoard");
+    std::ofstream(hoard) << "el:1\n";
+    std::string problem;
+    ASSERT_TRUE(model.OpenHoard(hoard, &problem)) << problem;
+    std::filesystem::remove(hoard);
+    for (const PlannerModel::BaseLine& line : model.BasesOf(spirit))
+        EXPECT_EQ(line.larzuk, nullptr) << PlannerModel::BaseLineName(line);
 }
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)

@@ -64,6 +64,8 @@ protected:
         model.facts = ParseSaveFacts(bytes);
         ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2cube.tsv", &bytes));
         model.cube = MakeCubeRules(ParseCubeFile(bytes));
+        ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2rolls.tsv", &bytes));
+        model.rolls = ParseRollFacts(bytes);
         g_boxes.clear();
         previousBox = SetPlannerMessageBox(CaptureBox);
         ASSERT_NE(window.Create(SW_SHOW), nullptr);
@@ -311,7 +313,15 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     HWND bases = Item(IDC_PLAN_BASES);
     ASSERT_GT(RowCount(IDC_PLAN_BASES), 10);
     EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
-    EXPECT_EQ(Cell(bases, 1, 0).find(L"\u2605"), std::wstring::npos);
+    // Then the plain Monarchs Larzuk could socket, then every base.
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch (yours, item level ", 0), 0u) << Cell(bases, row, 0);
+        EXPECT_NE(Cell(bases, row, 0).find(L"after Larzuk: 4 sockets"), std::wstring::npos) << Cell(bases, row, 0);
+        EXPECT_EQ(Cell(bases, row, 1), L"Shields");
+    }
+    EXPECT_EQ(Cell(bases, 4, 0), L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2605"), std::wstring::npos);
+    EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2606"), std::wstring::npos);
     for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
         if (Cell(bases, row, 0) == L"Crystal Sword") {
             EXPECT_EQ(Cell(bases, row, 3), L"26") << "the item level for four sockets";
