@@ -195,6 +195,7 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         larzukMarks.clear();
         larzuk = LarzukCandidatesOf(files, rolls, bases.records);
         larzukMarks = LarzukMarksByWord(larzuk);
+        wordItems = RuneWordItemsOf(files, rolls);
     }
     return ReadSummary(files, named);
 }
@@ -217,6 +218,7 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
     owned.clear();
     larzukMarks.clear();
     larzuk.clear();
+    wordItems.clear();
     return true;
 }
 

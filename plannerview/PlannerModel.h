@@ -38,6 +38,7 @@ public:
     // their marks by word (pointing into `larzuk`); both set together.
     std::vector<LarzukCandidate> larzuk;
     LarzukByWord larzukMarks;
+    std::vector<OwnedWordItem> wordItems;  // the rune word items of the saves last read, with their rolls
 
     PlanFilter filter;
     bool useCube = false;

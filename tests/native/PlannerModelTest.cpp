@@ -11,9 +11,11 @@
 #include <fstream>
 
 #include "catalogue/FileOpen.h"
+#include "catalogue/LetterCase.h"
 #include "plannerview/DataFiles.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/SaveReadSummary.h"
+#include "plannerview/WordItemList.h"
 #include "TestSupport.h"
 
 namespace {
@@ -355,4 +357,51 @@ TEST_F(PlannerModelTest, RunesAndMissingSortInRuneOrder)
             }
         }
     }
+}
+
+// "Your rune words": the items of the saves read, in columns, sorted by
+// each column both ways, and the selected one's rolls.
+TEST_F(PlannerModelTest, YourRuneWordsSortedAndTheirRolls)
+{
+    model.ReadSaves({SAVES / "examples-96-99"});
+    std::vector<OwnedWordItem> items = model.wordItems;
+    ASSERT_GT(items.size(), 3u);
+    const auto spirit = std::find_if(items.begin(), items.end(), [](const OwnedWordItem& item) {
+        return item.word == "Spirit" && item.file.find("96-complex.d2s") != std::string::npos;
+    });
+    ASSERT_NE(spirit, items.end());
+    const std::vector<std::string> cells = WordItemCells(*spirit);
+    EXPECT_EQ(cells[ITEM_WORD], "Spirit");
+    EXPECT_EQ(cells[ITEM_PLACE], "equipped, 96-complex.d2s");
+    EXPECT_EQ(cells[ITEM_BASE].find(", 4 sockets"), cells[ITEM_BASE].find(',')) << cells[ITEM_BASE];
+    const std::string rolls = WordItemRollsText(*spirit);
+    EXPECT_NE(rolls.find("\n+25-35% Faster Cast Rate: 35 (25-35) perfect"), std::string::npos) << rolls;
+    EXPECT_NE(rolls.find("\n+89-112 to Mana: 95 (89-112)\n"), std::string::npos) << rolls;
+
+    for (WordItemColumn column : {ITEM_WORD, ITEM_BASE, ITEM_PLACE, ITEM_QUALITY}) {
+        for (bool ascending : {true, false}) {
+            SortWordItems(items, column, ascending);
+            ASSERT_EQ(items.size(), model.wordItems.size());
+            for (size_t i = 1; i < items.size(); ++i) {
+                const OwnedWordItem &a = items[i - 1], &b = items[i];
+                if (column == ITEM_QUALITY) {
+                    const double x = a.HasRolls() ? a.Quality() : -1, y = b.HasRolls() ? b.Quality() : -1;
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << i;
+                } else if (column == ITEM_PLACE) {
+                    const std::string x = FileNameOf(a.file) + "\t" + a.place, y = FileNameOf(b.file) + "\t" + b.place;
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << x << " / " << y;
+                } else {
+                    const std::string x = LowerCase(WordItemCells(a)[column]), y = LowerCase(WordItemCells(b)[column]);
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << x << " / " << y;
+                }
+            }
+        }
+    }
+    // A hoard file replaces the saves: no items then.
+    const std::filesystem::path hoard = UniqueTempPath("tolvane_items_hoard");
+    std::ofstream(hoard) << "el:1\n";
+    std::string problem;
+    ASSERT_TRUE(model.OpenHoard(hoard, &problem)) << problem;
+    std::filesystem::remove(hoard);
+    EXPECT_TRUE(model.wordItems.empty());
 }
