@@ -95,7 +95,8 @@ class CPlannerApp : public CWinApp {
 public:
     BOOL InitInstance() override
     {
-        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS |
+                                                              ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
         ::InitCommonControlsEx(&controls);
         // The shell's dialogs (the folder chooser) need COM, in this thread's
         // apartment.

@@ -34,3 +34,5 @@ constexpr int IDC_PLAN_REALM_LABEL = 1425;
 constexpr int IDC_PLAN_REALM = 1426;        // Any, Ladder, Non-ladder or offline: PlanRealm's order
 constexpr int IDC_PLAN_GEMS_LABEL = 1427;
 constexpr int IDC_PLAN_GEMS = 1428;         // the gems, as "chipped-topaz:2, perfect-skull:1"; empty: not counted
+constexpr int IDC_PLAN_VIEW_TABS = 1429;    // the words, or your rune word items
+constexpr int IDC_PLAN_WORD_ITEMS = 1430;

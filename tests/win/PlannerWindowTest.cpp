@@ -145,6 +145,8 @@ protected:
         return rect;
     }
 
+    void ExpectWholeLayoutHere() const;
+
     PlannerModel model;
     PlannerWindow window{model};
     PlannerMessageBox previousBox = nullptr;
@@ -247,6 +249,63 @@ TEST_F(PlannerWindowTest, WhereYouPlayLeavesOutTheWordsNotMadeThere)
     EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
 }
 
+// "Your rune words": the tab shows the items of the saves read in place of
+// the words, sorted by a heading both ways, with the selected one's rolls;
+// the words come back with their count line.
+TEST_F(PlannerWindowTest, YourRuneWordsWithTheirRolls)
+{
+    window.OpenPaths({SAVES + L"examples-96-99"});
+    auto showTab = [this](int tab) {
+        ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        NMHDR change = {Item(IDC_PLAN_VIEW_TABS), IDC_PLAN_VIEW_TABS, TCN_SELCHANGE};
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_VIEW_TABS, reinterpret_cast<LPARAM>(&change));
+    };
+    showTab(1);
+    HWND items = Item(IDC_PLAN_WORD_ITEMS);
+    EXPECT_TRUE(::IsWindowVisible(items));
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_PLAN_RESULTS)));
+    ASSERT_EQ(RowCount(IDC_PLAN_WORD_ITEMS), static_cast<int>(model.wordItems.size()));
+    ASSERT_GT(RowCount(IDC_PLAN_WORD_ITEMS), 3);
+    EXPECT_NE(Text(IDC_PLAN_COUNT).find(L" rune word items"), std::wstring::npos) << Text(IDC_PLAN_COUNT);
+    const RECT list = RectOf(IDC_PLAN_WORD_ITEMS);
+    EXPECT_GT(list.right - list.left, 0);
+    ExpectWholeLayoutHere();
+
+    // By quality, both ways.
+    for (bool firstClick : {true, false}) {
+        NMLISTVIEW click = {};
+        click.hdr = {items, IDC_PLAN_WORD_ITEMS, LVN_COLUMNCLICK};
+        click.iItem = -1;
+        click.iSubItem = ITEM_QUALITY;
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_WORD_ITEMS, reinterpret_cast<LPARAM>(&click));
+        auto percent = [&](int row) {
+            const std::wstring cell = Cell(items, row, ITEM_QUALITY);
+            return cell == L"no rolls" ? -1 : std::stoi(cell);
+        };
+        for (int row = 1; row < RowCount(IDC_PLAN_WORD_ITEMS); ++row)
+            EXPECT_TRUE(firstClick ? percent(row - 1) <= percent(row) : percent(row - 1) >= percent(row)) << row;
+    }
+    // The 96 character's Spirit: its rolls beside the list.
+    int spirit = -1;
+    for (int row = 0; row < RowCount(IDC_PLAN_WORD_ITEMS); ++row) {
+        if (Cell(items, row, ITEM_WORD) == L"Spirit" && Cell(items, row, ITEM_PLACE) == L"equipped, 96-complex.d2s")
+            spirit = row;
+    }
+    ASSERT_GE(spirit, 0);
+    LVITEMW state = {};
+    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(items, LVM_SETITEMSTATE, static_cast<WPARAM>(spirit), reinterpret_cast<LPARAM>(&state));
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"\r\n+25-35% Faster Cast Rate: 35 (25-35) perfect"), std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+    EXPECT_EQ(RowCount(IDC_PLAN_BASES), 0);
+
+    showTab(0);
+    EXPECT_TRUE(::IsWindowVisible(Item(IDC_PLAN_RESULTS)));
+    EXPECT_FALSE(::IsWindowVisible(items));
+    EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
+    EXPECT_NE(Text(IDC_PLAN_COUNT).find(L" ready, "), std::wstring::npos) << Text(IDC_PLAN_COUNT);
+}
+
 // One limit for a count: the boxes take 999999 whole, and a larger count
 // is refused with a message, never cut.
 TEST_F(PlannerWindowTest, CountsUpToTheOneLimitAndNoFurther)
@@ -319,7 +378,8 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
         EXPECT_NE(Cell(bases, row, 0).find(L"after Larzuk: 4 sockets"), std::wstring::npos) << Cell(bases, row, 0);
         EXPECT_EQ(Cell(bases, row, 1), L"Shields");
     }
-    EXPECT_EQ(Cell(bases, 4, 0), L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    EXPECT_EQ(Cell(bases, 4, 0),
+              L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2605"), std::wstring::npos);
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2606"), std::wstring::npos);
     for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
@@ -531,6 +591,11 @@ int FontHeight(HWND control)
 }
 
 }  // namespace
+
+void PlannerWindowTest::ExpectWholeLayoutHere() const
+{
+    ExpectWholeLayout(window.Handle(), window.Dpi());
+}
 
 // At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
 // sets it), every control and text is whole.
