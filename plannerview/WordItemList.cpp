@@ -47,7 +47,8 @@ void SortWordItems(std::vector<OwnedWordItem>& items, WordItemColumn column, boo
             break;
         }
         case ITEM_PLACE: {
-            const auto x = std::make_tuple(FileNameOf(a.file), a.place), y = std::make_tuple(FileNameOf(b.file), b.place);
+            const auto x = std::make_tuple(FileNameOf(a.file), a.place);
+            const auto y = std::make_tuple(FileNameOf(b.file), b.place);
             order = x < y ? -1 : y < x ? 1 : 0;
             break;
         }
