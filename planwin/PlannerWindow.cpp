@@ -1210,5 +1210,6 @@ void PlannerWindow::ReadAgain()
         ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Read again after the game wrote: " + Wide(line)).c_str());
     m_basesEntry = -2;
+    FillItems();
     ShowDetails();
 }
