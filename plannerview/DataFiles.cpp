@@ -93,3 +93,11 @@ std::vector<std::string> LoadCubeFile(const std::filesystem::path& path, CubeFil
         return cube->problems;
     });
 }
+
+std::vector<std::string> LoadRollsFile(const std::filesystem::path& path, RollFacts* rolls)
+{
+    return LoadDataFile(path, "rolls file", [&](const std::string& bytes) {
+        *rolls = ParseRollFacts(bytes);
+        return rolls->problems;
+    });
+}

@@ -1,6 +1,9 @@
 #include "plannerview/PlannerModel.h"
 
+#include <algorithm>
+
 #include "catalogue/FileOpen.h"
+#include "catalogue/LetterCase.h"
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
 #include "plannerview/SaveReadSummary.h"
@@ -37,12 +40,38 @@ std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
         }
         others.push_back({&record, nullptr});
     }
+    // Then what Larzuk or the cube could make of the player's unsocketed
+    // items, on the bases file's line of that base.
+    const auto marks = larzukMarks.find(word);
+    if (marks != larzukMarks.end()) {
+        for (const LarzukMark& mark : marks->second) {
+            for (const BaseLine& other : others) {
+                if (other.record->code == mark.candidate->item.code) {
+                    lines.push_back({other.record, nullptr, &mark});
+                    break;
+                }
+            }
+        }
+    }
     lines.insert(lines.end(), others.begin(), others.end());
     return lines;
 }
 
 std::string PlannerModel::BaseLineName(const BaseLine& line)
 {
+    if (line.larzuk) {
+        const LarzukCandidate& candidate = *line.larzuk->candidate;
+        const std::string sockets = std::to_string(candidate.larzukSockets);
+        std::string how;
+        if (line.larzuk->byLarzuk)
+            how = "after Larzuk: " + sockets + (candidate.larzukSockets == 1 ? " socket" : " sockets");
+        if (line.larzuk->byCube)
+            how += (how.empty() ? "after the cube: 1-" : ", or the cube: 1-") + sockets + " at random";
+        return "\xE2\x98\x86 " + line.record->base + " (yours" + (candidate.item.superior ? ", superior" : "") +
+               (candidate.item.ethereal ? ", ethereal" : "") + ", item level " +
+               std::to_string(candidate.item.itemLevel) + ": " + candidate.place + ", " + FileNameOf(candidate.file) +
+               ") " + how;
+    }
     if (!line.own)
         return line.record->base;
     const OwnedBase& base = line.own->base;
@@ -76,6 +105,73 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
     return steps;
 }
 
+std::string PlannerModel::GemsText() const
+{
+    if (!gemsKnown)
+        return "";
+    std::string text;
+    for (const CubeGem& gem : cube.gems) {
+        const auto owned = gems.find(gem.code);
+        if (owned != gems.end() && owned->second > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(owned->second) + " " + gem.name;
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string PlannerModel::GemsHaveText() const
+{
+    if (!gemsKnown)
+        return "";
+    std::string text;
+    for (const CubeGem& gem : cube.gems) {
+        const auto owned = gems.find(gem.code);
+        if (owned == gems.end() || owned->second <= 0)
+            continue;
+        std::string name = LowerCase(gem.name);
+        std::replace(name.begin(), name.end(), ' ', '-');
+        text += (text.empty() ? "" : ", ") + name + ":" + std::to_string(owned->second);
+    }
+    return text;
+}
+
+bool PlannerModel::SetGems(const std::string& text, std::string* problem)
+{
+    PlanHave typed;
+    bool any = false;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        std::string item = text.substr(start, comma - start);
+        start = comma + 1;
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        if (item.empty())
+            continue;
+        // Runes have their own boxes: only gems here.
+        if (IsRuneItem(item)) {
+            *problem = "'" + item + "' is not a gem: name one as chipped-topaz:2";
+            return false;
+        }
+        if (!AddHaveItem(item, &cube, typed, problem))
+            return false;
+        any = true;
+    }
+    gems = typed.gems;
+    gemsKnown = any;
+    return true;
+}
+
+void PlannerModel::ClearGems()
+{
+    gems.clear();
+    gemsKnown = false;
+}
+
+std::string PlannerModel::CubePlanHeading() const
+{
+    return gemsKnown ? "With the Horadric Cube:"
+                     : "With the Horadric Cube (gems not counted: each step takes its gem as owned):";
+}
+
 std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole)
 {
     lastReadSomething = false;
@@ -96,6 +192,10 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         gems = TotalGems(files);
         gemsKnown = true;
         owned = OwnedBasesOf(files);
+        larzukMarks.clear();
+        larzuk = LarzukCandidatesOf(files, rolls, bases.records);
+        larzukMarks = LarzukMarksByWord(larzuk);
+        wordItems = RuneWordItemsOf(files, rolls);
     }
     return ReadSummary(files, named);
 }
@@ -116,6 +216,9 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
     gems.clear();
     gemsKnown = false;
     owned.clear();
+    larzukMarks.clear();
+    larzuk.clear();
+    wordItems.clear();
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
 #include "saves/SaveFacts.h"
+#include "saves/RollFacts.h"
+#include "saves/RuneWordItems.h"
 #include "saves/SaveHoard.h"
 
 class PlannerModel {
@@ -31,6 +33,12 @@ public:
     GemHoard gems;
     bool gemsKnown = false;
     std::vector<OwnedBaseAt> owned;
+    RollFacts rolls;  // the words' runes and Larzuk's sockets; empty when d2rolls.tsv was not found
+    // The saves' unsocketed bases that Larzuk or the cube could socket, and
+    // their marks by word (pointing into `larzuk`); both set together.
+    std::vector<LarzukCandidate> larzuk;
+    LarzukByWord larzukMarks;
+    std::vector<OwnedWordItem> wordItems;  // the rune word items of the saves last read, with their rolls
 
     PlanFilter filter;
     bool useCube = false;
@@ -39,15 +47,35 @@ public:
     std::vector<PlanTableRow> Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const;
 
     // The word's bases from the bases file: the player's own that fit (its
-    // sockets exactly) first, each with where it lies, then every base.
+    // sockets exactly) first, each with where it lies, then the player's
+    // unsocketed ones Larzuk or the cube could make fit, then every base.
     struct BaseLine {
         const BaseRecord* record;
-        const OwnedBaseAt* own;  // null for a base the player does not own
+        const OwnedBaseAt* own;               // null for a base the player does not own
+        const LarzukMark* larzuk = nullptr;  // for an unsocketed one of the player's
     };
     std::vector<BaseLine> BasesOf(int entryIndex) const;
     // A base line's name as the list shows it: "★ Monarch (yours, ethereal:
-    // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own.
+    // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own,
+    // "☆ Thresher (yours, ethereal: stash, x.d2s) after Larzuk: 4 sockets"
+    // for one Larzuk could socket.
     static std::string BaseLineName(const BaseLine& line);
+
+    // The gems as the player reads them, "7 Chipped Topaz, 1 Perfect Skull"
+    // in the cube file's order ("none" when none is owned), and as the gems
+    // box takes them, "chipped-topaz:7, perfect-skull:1"; both empty while
+    // the gems are not known.
+    std::string GemsText() const;
+    std::string GemsHaveText() const;
+    // Takes the gems the player typed, in the second form: names in any
+    // case, with blanks or hyphens, a count after each. Empty text makes
+    // the gems unknown again. False, with the gems as they were and the
+    // reason in `problem`, for an entry that is not a gem or a bad count.
+    bool SetGems(const std::string& text, std::string* problem);
+    // Forgets the gems: the cube's steps take every gem as owned again.
+    void ClearGems();
+    // The heading of a cube plan, saying once when the gems are not counted.
+    std::string CubePlanHeading() const;
 
     // The word's cube plan with the player's runes (and gems, when known),
     // one step a line, gem upgrades first; for a word whose gems fall short,

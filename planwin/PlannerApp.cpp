@@ -81,16 +81,22 @@ bool LoadDataFiles(PlannerModel& model)
     if (cube.empty() || !Loaded(LoadCubeFile(cube, &cubeFile)))
         return false;
     model.cube = MakeCubeRules(cubeFile);
+    // Reading saves needs the save facts; the bases Larzuk could make, the
+    // rolls file too. Without either the rest works; a damaged one is refused.
     const std::filesystem::path facts = DataFilePath(SAVE_FACTS_FILE_NAME);
     std::error_code error;
-    return !std::filesystem::is_regular_file(facts, error) || Loaded(LoadSaveFactsFile(facts, &model.facts));
+    if (std::filesystem::is_regular_file(facts, error) && !Loaded(LoadSaveFactsFile(facts, &model.facts)))
+        return false;
+    const std::filesystem::path rolls = DataFilePath(ROLLS_FILE_NAME);
+    return !std::filesystem::is_regular_file(rolls, error) || Loaded(LoadRollsFile(rolls, &model.rolls));
 }
 
 class CPlannerApp : public CWinApp {
 public:
     BOOL InitInstance() override
     {
-        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS |
+                                                              ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
         ::InitCommonControlsEx(&controls);
         // The shell's dialogs (the folder chooser) need COM, in this thread's
         // apartment.

@@ -28,6 +28,11 @@ const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
 constexpr int BASE_COLUMN_COUNT = 7;
 const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};
+// In PlanRealm's order.
+const wchar_t* const REALM_CHOICES[] = {L"Any", L"Ladder", L"Non-ladder or offline"};
+static_assert(static_cast<int>(PlanRealm::NonLadder) == 2, "REALM_CHOICES follows PlanRealm");
+const wchar_t* const ITEM_COLUMNS[ITEM_COLUMN_COUNT] = {L"Word", L"Base", L"Place", L"Quality"};
+const int ITEM_WIDTHS[ITEM_COLUMN_COUNT] = {8, 13, 17, 5};
 constexpr int RUNES_PER_ROW = 9;
 // The count boxes take MAX_RUNE_COUNT_ITEM's digits and no more.
 constexpr int COUNT_DIGITS = 6;
@@ -240,6 +245,7 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                        suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         LayOut();
+        FillItems();    // your items' cells measured in the new font
         ShowDetails();  // the bases' names measured in the new font
         return 0;
     }
@@ -361,6 +367,7 @@ void PlannerWindow::UseScale(int dpi)
     // The columns at the new scale; the bases' names are measured again.
     SetColumnWidths(Item(IDC_PLAN_RESULTS), COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
     SetColumnWidths(Item(IDC_PLAN_BASES), BASE_WIDTHS, BASE_COLUMN_COUNT, m_unit);
+    SetColumnWidths(Item(IDC_PLAN_WORD_ITEMS), ITEM_WIDTHS, ITEM_COLUMN_COUNT, m_unit);
     m_basesEntry = -2;
 }
 
@@ -406,6 +413,10 @@ void PlannerWindow::CreateControls()
     AddControl(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, IDC_PLAN_STATUS);
     AddControl(WC_BUTTONW, L"Read the&m", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_AGAIN);
     ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
+    AddControl(WC_STATICW, L"&Gems", SS_RIGHT, IDC_PLAN_GEMS_LABEL);
+    HWND gems = AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_GEMS, WS_EX_CLIENTEDGE);
+    ::SendMessageW(gems, EM_SETCUEBANNER, TRUE,
+                   reinterpret_cast<LPARAM>(L"not counted: read your saves, or type chipped-topaz:2, perfect-skull:1"));
 
     AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
@@ -434,7 +445,20 @@ void PlannerWindow::CreateControls()
     AddControl(WC_STATICW, L"&Text", SS_RIGHT, IDC_PLAN_TEXT_LABEL);
     AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_TEXT, WS_EX_CLIENTEDGE);
     AddControl(WC_BUTTONW, L"Use the Horadric C&ube", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, IDC_PLAN_CUBE);
+    AddControl(WC_STATICW, L"Where you &play", SS_RIGHT, IDC_PLAN_REALM_LABEL);
+    HWND realm = AddControl(WC_COMBOBOXW, L"", WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL, IDC_PLAN_REALM);
+    for (const wchar_t* choice : REALM_CHOICES)
+        ::SendMessageW(realm, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+    ::SendMessageW(realm, CB_SETCURSEL, 0, 0);
 
+    HWND tabs = AddControl(WC_TABCONTROLW, L"", WS_TABSTOP | WS_GROUP, IDC_PLAN_VIEW_TABS);
+    for (const wchar_t* name : {L"Rune words", L"Your rune words"}) {
+        TCITEMW tab = {};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = const_cast<wchar_t*>(name);
+        ::SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)),
+                       reinterpret_cast<LPARAM>(&tab));
+    }
     // The rows live here, not in the list: it asks for the texts it paints,
     // so that a refresh costs a repaint, not a cell-by-cell rewrite.
     HWND results = AddControl(WC_LISTVIEWW, L"",
@@ -442,6 +466,11 @@ void PlannerWindow::CreateControls()
                               IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE);
     ::SendMessageW(results, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     AddColumns(results, COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
+    HWND items = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                            IDC_PLAN_WORD_ITEMS, WS_EX_CLIENTEDGE);
+    ::SendMessageW(items, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    AddColumns(items, ITEM_COLUMNS, ITEM_WIDTHS, ITEM_COLUMN_COUNT, m_unit);
+    ::ShowWindow(items, SW_HIDE);
     AddControl(WC_STATICW, L"", 0, IDC_PLAN_COUNT);
     AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, IDC_PLAN_DETAILS,
                WS_EX_CLIENTEDGE);
@@ -508,9 +537,15 @@ void PlannerWindow::LayOut()
         below += 2 * u + 4;
     }
 
+    // The gems, the width of the window.
+    place(IDC_PLAN_GEMS_LABEL, margin, below + margin / 2 + 4, 3 * u, u + 2);
+    place(IDC_PLAN_GEMS, margin + 3 * u + u / 2, below + margin / 2,
+          std::max(u, width - 2 * margin - 3 * u - u / 2), edit);
+    below += margin / 2 + edit;
+
     // Filters: the categories in three rows of five, then the rest.
     const int filtersTop = below + margin / 2, column = 10 * u;
-    const int filtersHeight = 4 * line + u + margin;
+    int filtersHeight = 4 * line + u + margin;
     place(IDC_PLAN_FILTERS_GROUP, margin, filtersTop, std::max(5 * column + 2 * margin, width - 2 * margin),
           filtersHeight);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type)
@@ -535,14 +570,31 @@ void PlannerWindow::LayOut()
     next(IDC_PLAN_TEXT_LABEL, 2 * u, u + 2, 4);
     next(IDC_PLAN_TEXT, 10 * u, edit);
     next(IDC_PLAN_CUBE, 12 * u, u + 6, 2);
+    // Where the player plays: beside the rest when it fits, else a row of its own.
+    const int realmLabel = 15 * u / 2, realmBox = 12 * u;
+    int realmY = y;
+    if (x + realmLabel + u / 2 + realmBox > width - 2 * margin) {
+        x = 2 * margin;
+        realmY = y + line;
+        filtersHeight += line;
+        ::MoveWindow(Item(IDC_PLAN_FILTERS_GROUP), margin, filtersTop,
+                     std::max(5 * column + 2 * margin, width - 2 * margin), filtersHeight, FALSE);
+    }
+    place(IDC_PLAN_REALM_LABEL, x, realmY + 4, realmLabel, u + 2);
+    place(IDC_PLAN_REALM, x + realmLabel + u / 2, realmY, realmBox, 10 * u);
 
     // Results and details share what is left, growing with the window.
     const int top = filtersTop + filtersHeight + margin / 2;
     const int inner = width - 2 * margin, height = client.bottom - top - margin;
     const int resultsWidth = inner * 3 / 5, detailsX = margin + resultsWidth + margin;
     const int detailsWidth = client.right - detailsX - margin;
-    place(IDC_PLAN_RESULTS, margin, top, resultsWidth, std::max(u, height - line));
-    place(IDC_PLAN_COUNT, margin, top + std::max(u, height - line) + 4, resultsWidth, u + 4);
+    // The words or your items, as the tabs above them say; the other list
+    // takes no room.
+    const int tabsHeight = line + 2, listHeight = std::max(u, height - line - tabsHeight);
+    place(IDC_PLAN_VIEW_TABS, margin, top, resultsWidth, tabsHeight);
+    place(m_showItems ? IDC_PLAN_WORD_ITEMS : IDC_PLAN_RESULTS, margin, top + tabsHeight, resultsWidth, listHeight);
+    place(m_showItems ? IDC_PLAN_RESULTS : IDC_PLAN_WORD_ITEMS, 0, 0, 0, 0);
+    place(IDC_PLAN_COUNT, margin, top + tabsHeight + listHeight + 4, resultsWidth, u + 4);
     place(IDC_PLAN_DETAILS, detailsX, top, std::max(u, detailsWidth), std::max(u, height / 2));
     place(IDC_PLAN_BASES, detailsX, top + height / 2 + margin / 2, std::max(u, detailsWidth),
           std::max(u, height - height / 2 - margin / 2));
@@ -556,6 +608,7 @@ void PlannerWindow::OnCommand(int id, int code)
     switch (id) {
     case IDC_PLAN_CLEAR:
         m_model.hoard.fill(0);
+        m_model.ClearGems();
         m_typedSinceRead = true;
         ShowCounts();
         return;
@@ -585,6 +638,11 @@ void PlannerWindow::OnCommand(int id, int code)
     }
     if (id == IDCANCEL) {
         ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (id == IDC_PLAN_GEMS) {
+        if (code == EN_CHANGE)
+            ReadGems();
         return;
     }
     if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
@@ -622,6 +680,23 @@ void PlannerWindow::OnCommand(int id, int code)
 
 LRESULT PlannerWindow::OnNotify(NMHDR* header)
 {
+    if (header->idFrom == IDC_PLAN_VIEW_TABS && header->code == TCN_SELCHANGE) {
+        ShowView(::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_GETCURSEL, 0, 0) == 1);
+        return 0;
+    }
+    if (header->idFrom == IDC_PLAN_WORD_ITEMS && header->code == LVN_COLUMNCLICK) {
+        const int column = reinterpret_cast<NMLISTVIEW*>(header)->iSubItem;
+        m_itemAscending = column == m_itemColumn ? !m_itemAscending : true;
+        m_itemColumn = column;
+        FillItems();
+        return 0;
+    }
+    if (header->idFrom == IDC_PLAN_WORD_ITEMS && header->code == LVN_ITEMCHANGED && !m_building) {
+        const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+            ShowDetails();
+        return 0;
+    }
     if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_COLUMNCLICK) {
         SortBy(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
         return 0;
@@ -674,6 +749,26 @@ void PlannerWindow::ReadFilters()
         start = blank + 1;
     }
     m_model.useCube = ::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const LRESULT realm = ::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0);
+    filter.realm = realm > 0 ? static_cast<PlanRealm>(realm) : PlanRealm::Any;
+}
+
+void PlannerWindow::ReadGems()
+{
+    wchar_t text[4096] = L"";
+    ::GetWindowTextW(Item(IDC_PLAN_GEMS), text, 4096);
+    std::string problem;
+    if (!m_model.SetGems(Utf8(text), &problem)) {
+        // Refused whole: the gems counted stay, and say which they are.
+        const std::string counted = m_model.GemsText();
+        ::SetWindowTextW(Item(IDC_PLAN_STATUS),
+                         Wide("Gems not taken: " + problem + ". Counted: " +
+                              (counted.empty() ? "none, gems not counted" : counted) + ".")
+                             .c_str());
+        return;
+    }
+    m_typedSinceRead = true;
+    ShowResults();
 }
 
 void PlannerWindow::Refresh()
@@ -727,7 +822,8 @@ void PlannerWindow::FillResults()
     }
     ::InvalidateRect(list, nullptr, FALSE);
     m_building = false;
-    SetTextIfChanged(Item(IDC_PLAN_COUNT), Wide(countLine));
+    if (!m_showItems)
+        SetTextIfChanged(Item(IDC_PLAN_COUNT), Wide(countLine));
     ShowDetails();
 }
 
@@ -738,15 +834,77 @@ int PlannerWindow::SelectedEntry() const
     return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].entryIndex : -1;
 }
 
+void PlannerWindow::ShowView(bool items)
+{
+    m_showItems = items;
+    ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, items ? 1 : 0, 0);
+    ::ShowWindow(Item(IDC_PLAN_WORD_ITEMS), items ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(Item(IDC_PLAN_RESULTS), items ? SW_HIDE : SW_SHOW);
+    LayOut();
+    FillItems();
+    if (!items)
+        FillResults();
+}
+
+void PlannerWindow::FillItems()
+{
+    if (!m_showItems)
+        return;
+    m_items = m_model.wordItems;
+    SortWordItems(m_items, static_cast<WordItemColumn>(m_itemColumn), m_itemAscending);
+    HWND list = Item(IDC_PLAN_WORD_ITEMS);
+    m_building = true;
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    int row = 0;
+    std::vector<int> widths(ITEM_WIDTHS, ITEM_WIDTHS + ITEM_COLUMN_COUNT);
+    for (int& width : widths)
+        width *= m_unit;
+    for (const OwnedWordItem& item : m_items) {
+        const std::vector<std::string> cells = WordItemCells(item);
+        const int at = AddRow(list, row++, Wide(cells[0]), 0);
+        for (int column = 0; column < ITEM_COLUMN_COUNT; ++column) {
+            const std::wstring cell = Wide(cells[static_cast<size_t>(column)]);
+            if (column > 0)
+                SetCell(list, at, column, cell);
+            // Each column as wide as its longest text: every cell whole.
+            widths[static_cast<size_t>(column)] = std::max(
+                widths[static_cast<size_t>(column)],
+                static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cell.c_str()))) +
+                    m_unit);
+        }
+    }
+    for (int column = 0; column < ITEM_COLUMN_COUNT; ++column)
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                       MAKELPARAM(widths[static_cast<size_t>(column)], 0));
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    m_building = false;
+    const size_t count = m_items.size();
+    SetTextIfChanged(Item(IDC_PLAN_COUNT),
+                     count == 0 ? std::wstring(L"No rune word item: read your saves")
+                                : std::to_wstring(count) + (count == 1 ? L" rune word item" : L" rune word items") +
+                                      L"; quality: where the rolls lie between the worst (0%) and the best (100%)");
+    ShowDetails();
+}
+
 void PlannerWindow::ShowDetails()
 {
-    const int entry = SelectedEntry();
+    const int entry = m_showItems ? -1 : SelectedEntry();
     std::wstring text;
-    if (entry >= 0) {
+    if (m_showItems) {
+        const int row = static_cast<int>(::SendMessageW(Item(IDC_PLAN_WORD_ITEMS), LVM_GETNEXTITEM,
+                                                        static_cast<WPARAM>(-1), LVNI_SELECTED));
+        if (row >= 0 && row < static_cast<int>(m_items.size())) {
+            text = Wide(WordItemRollsText(m_items[static_cast<size_t>(row)]));
+            for (size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
+                text.replace(at, 1, L"\r\n");
+        }
+    } else if (entry >= 0) {
         text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
         const std::vector<std::string> steps = m_model.CubePlanOf(entry);
         if (!steps.empty()) {
-            text += L"\r\n\r\nWith the Horadric Cube:";
+            text += L"\r\n\r\n" + Wide(m_model.CubePlanHeading());
             for (const std::string& step : steps)
                 text += L"\r\n" + Wide(step);
         }
@@ -827,6 +985,7 @@ void PlannerWindow::ShowCounts()
     m_building = true;
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
         ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.hoard[rune]).c_str());
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), Wide(m_model.GemsHaveText()).c_str());
     m_building = false;
     Refresh();
 }
@@ -864,6 +1023,7 @@ void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
     }
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
     m_basesEntry = -2;  // the player's own bases may have changed
+    FillItems();
     ShowDetails();
 }
 
@@ -877,6 +1037,7 @@ bool PlannerWindow::OpenHoard(const std::wstring& path)
     m_basesEntry = -2;
     m_typedSinceRead = true;  // not from the saves: a write of theirs must not replace it
     ShowCounts();
+    FillItems();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
     return true;
 }
@@ -1049,5 +1210,6 @@ void PlannerWindow::ReadAgain()
         ShowCounts();
     ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Read again after the game wrote: " + Wide(line)).c_str());
     m_basesEntry = -2;
+    FillItems();
     ShowDetails();
 }

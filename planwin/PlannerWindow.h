@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plannerview/PlannerModel.h"
+#include "plannerview/WordItemList.h"
 
 class PlannerWindow {
 public:
@@ -68,9 +69,14 @@ private:
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
     void ReadFilters();
+    // Takes the gems box; an entry that is not a gem is refused and told.
+    void ReadGems();
     void ShowResults();
     void FillResults();
     void ShowDetails();
+    // Shows the words (false) or the player's rune word items (true).
+    void ShowView(bool items);
+    void FillItems();
     void SortBy(int column);
     void ShowSortArrow();
     void ShowCounts();
@@ -98,6 +104,10 @@ private:
     std::vector<std::vector<std::wstring>> m_wideRows;  // the texts the list asks for
     PlanColumn m_sortColumn = PLAN_STATUS;
     bool m_ascending = true;
+    bool m_showItems = false;
+    std::vector<OwnedWordItem> m_items;  // as the items list shows them
+    int m_itemColumn = ITEM_WORD;
+    bool m_itemAscending = true;
     bool m_building = true;  // no refresh while the controls are made or filled
     HACCEL m_keys = nullptr;  // Ctrl+O, Ctrl+S
     // What the details show now, so that a refresh rewrites only a change.

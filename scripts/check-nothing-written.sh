@@ -22,7 +22,7 @@ session="$build/session-check"
 rm -rf "$session"
 mkdir -p "$session"
 cp "$build/Tolvane.exe" "$build/TolvanePlanner.exe" "$build/bare_dialog.exe" "$build/d2items.dat" \
-   "$build/d2bases.tsv" "$build/d2saves.tsv" "$build/d2cube.tsv" "$session/"
+   "$build/d2bases.tsv" "$build/d2saves.tsv" "$build/d2cube.tsv" "$build/d2rolls.tsv" "$session/"
 saves_windows="Z:$(cd "$here/../tests/fixtures/saves/rotw-105" && pwd | tr / '\\')"
 session_windows="Z:$(echo "$session" | tr / '\\')"
 

@@ -38,5 +38,5 @@ shoot() {
         echo "$out: window $geometry"
     )
 }
-shoot "$root/build/win64/wineprefix" docs/planner.png 490 301 150 520
-shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 758 441 167 754
+shoot "$root/build/win64/wineprefix" docs/planner.png 490 326 150 570
+shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 758 474 167 820

@@ -97,7 +97,8 @@ int main(int argc, char** argv)
     }
     const std::string source = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS |
+                                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&controls);
     PlannerModel model;
     class NoMessages : public MessageSink {

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "catalogue/FileOpen.h"
+#include "catalogue/LetterCase.h"
 #include "plannerview/DataFiles.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/SaveReadSummary.h"
+#include "plannerview/WordItemList.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,6 +34,7 @@ protected:
         CubeFile cube;
         ASSERT_TRUE(LoadCubeFile(SOURCE + "/data/d2cube.tsv", &cube).empty());
         model.cube = MakeCubeRules(cube);
+        ASSERT_TRUE(LoadRollsFile(SOURCE + "/data/d2rolls.tsv", &model.rolls).empty());
     }
     int EntryOf(const std::string& name) const
     {
@@ -149,6 +153,125 @@ TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
               "\xE2\x98\x85 Monarch (yours, ethereal: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
 }
 
+// The gems read from the saves, shown and typed back in the gems box's own
+// form; a bad entry is refused whole, and no gems known is said once.
+TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
+{
+    EXPECT_EQ(model.GemsText(), "");
+    EXPECT_EQ(model.CubePlanHeading(),
+              "With the Horadric Cube (gems not counted: each step takes its gem as owned):");
+    model.ReadSaves({SAVES / "examples-96-99"});
+    ASSERT_TRUE(model.gemsKnown);
+    int64_t total = 0;
+    for (const auto& [code, count] : model.gems)
+        total += count;
+    ASSERT_GT(total, 0);
+    const std::string shown = model.GemsText(), typed = model.GemsHaveText();
+    EXPECT_NE(shown, "none");
+    EXPECT_EQ(shown.find("none"), std::string::npos);
+    EXPECT_EQ(model.CubePlanHeading(), "With the Horadric Cube:");
+    // Typed back, the shown form gives the same gems.
+    const GemHoard read = model.gems;
+    std::string problem;
+    ASSERT_TRUE(model.SetGems(typed, &problem)) << problem << " in " << typed;
+    EXPECT_EQ(model.gems.size(), std::count_if(read.begin(), read.end(), [](const auto& g) { return g.second > 0; }));
+    for (const auto& [code, count] : model.gems)
+        EXPECT_EQ(read.at(code), count) << code;
+
+    const struct {
+        const char* text;
+        bool taken;
+        const char* shownAfter;  // or the problem's start when refused
+    } cases[] = {
+        {"chipped-topaz:2, Perfect Skull:1", true, "2 Chipped Topaz, 1 Perfect Skull"},
+        {" chipped topaz : 3 ,CHIPPED-TOPAZ:4", true, "7 Chipped Topaz"},
+        {"chipped-topaz:2, perfect-skul:1", false, "unknown rune or gem: perfect-skul"},
+        {"chipped-topaz:0", false, "bad count in 'chipped-topaz:0'"},
+        {"el:2", false, "'el:2' is not a gem"},
+        {"chipped-topaz:999999, chipped-topaz:1", false, "'chipped-topaz:1' makes more than 999999"},
+        {"", true, ""},
+    };
+    for (const auto& one : cases) {
+        model.gems = {{"gcy", 5}};
+        model.gemsKnown = true;
+        problem.clear();
+        EXPECT_EQ(model.SetGems(one.text, &problem), one.taken) << one.text;
+        if (one.taken) {
+            EXPECT_EQ(model.GemsText(), one.shownAfter) << one.text;
+        } else {
+            EXPECT_EQ(problem.rfind(one.shownAfter, 0), 0u) << problem;
+            EXPECT_EQ(model.GemsText(), "5 Chipped Topaz") << "a refused entry leaves the gems as they were";
+        }
+    }
+    EXPECT_FALSE(model.gemsKnown) << "an empty box: the gems are not counted";
+
+    // Typed gems count in the cube's steps.
+    model.hoard.fill(0);
+    model.hoard[Rune("Tal")] = 1;
+    model.hoard[Rune("Ort")] = 1;
+    model.hoard[Rune("Thul")] = 4;
+    const int spirit = EntryOf("Spirit");
+    ASSERT_TRUE(model.SetGems("chipped-amethyst:1", &problem));
+    EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz",
+                                                                  "3 Thul + Chipped Topaz -> Amn"}));
+    ASSERT_TRUE(model.SetGems("chipped-topaz:1", &problem));
+    EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
+    model.ClearGems();
+    EXPECT_EQ(model.GemsText(), "");
+    EXPECT_FALSE(model.gemsKnown);
+}
+
+// After the player's own bases, the unsocketed ones Larzuk or the cube
+// could make fit: the 3.x stash's three plain Monarchs for Spirit, on the
+// bases file's Monarch line; gone when a hoard file replaces the saves.
+TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
+{
+    model.ReadSaves({SAVES / "rotw-105"});
+    const int spirit = EntryOf("Spirit");
+    const std::vector<PlannerModel::BaseLine> lines = model.BasesOf(spirit);
+    ASSERT_GT(lines.size(), 4u);
+    ASSERT_NE(lines[0].own, nullptr);
+    std::vector<std::string> places;
+    for (size_t i = 1; i < 4; ++i) {
+        ASSERT_NE(lines[i].larzuk, nullptr) << i;
+        EXPECT_EQ(lines[i].own, nullptr);
+        EXPECT_EQ(lines[i].record->code, "uit");
+        EXPECT_EQ(lines[i].record->word, "Spirit");
+        const std::string name = PlannerModel::BaseLineName(lines[i]);
+        EXPECT_EQ(name.rfind("\xE2\x98\x86 Monarch (yours, item level ", 0), 0u) << name;
+        EXPECT_NE(name.find(", ModernSharedStashSoftCoreV2.d2i) after Larzuk: 4 sockets, or the cube: 1-4 at random"),
+                  std::string::npos)
+            << name;
+        places.push_back(lines[i].larzuk->candidate->place);
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"shared tab 1", "shared tab 4", "shared tab 5"}));
+    // Larzuk gives the Phase Blade 6 sockets, too many for Spirit; the
+    // cube may give it 4.
+    ASSERT_NE(lines[4].larzuk, nullptr);
+    EXPECT_EQ(PlannerModel::BaseLineName(lines[4]),
+              "\xE2\x98\x86 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    for (size_t i = 5; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].larzuk, nullptr) << i << PlannerModel::BaseLineName(lines[i]);
+        EXPECT_EQ(lines[i].own, nullptr) << i;
+    }
+    // Enigma takes 3: the Sacred Armor gets 4 from Larzuk, 1 to 4 from the cube.
+    std::vector<std::string> enigma;
+    for (const PlannerModel::BaseLine& line : model.BasesOf(EntryOf("Enigma"))) {
+        if (line.larzuk)
+            enigma.push_back(PlannerModel::BaseLineName(line));
+    }
+    EXPECT_EQ(enigma, std::vector<std::string>{"\xE2\x98\x86 Sacred Armor (yours, item level 94: shared tab 5, "
+                                               "ModernSharedStashSoftCoreV2.d2i) after the cube: 1-4 at random"});
+
+    const std::filesystem::path hoard = UniqueTempPath("tolvane_larzuk_hoard");
+    std::ofstream(hoard) << "el:1\n";
+    std::string problem;
+    ASSERT_TRUE(model.OpenHoard(hoard, &problem)) << problem;
+    std::filesystem::remove(hoard);
+    for (const PlannerModel::BaseLine& line : model.BasesOf(spirit))
+        EXPECT_EQ(line.larzuk, nullptr) << PlannerModel::BaseLineName(line);
+}
+
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
 {
     model.hoard[Rune("El")] = 3;
@@ -234,4 +357,51 @@ TEST_F(PlannerModelTest, RunesAndMissingSortInRuneOrder)
             }
         }
     }
+}
+
+// "Your rune words": the items of the saves read, in columns, sorted by
+// each column both ways, and the selected one's rolls.
+TEST_F(PlannerModelTest, YourRuneWordsSortedAndTheirRolls)
+{
+    model.ReadSaves({SAVES / "examples-96-99"});
+    std::vector<OwnedWordItem> items = model.wordItems;
+    ASSERT_GT(items.size(), 3u);
+    const auto spirit = std::find_if(items.begin(), items.end(), [](const OwnedWordItem& item) {
+        return item.word == "Spirit" && item.file.find("96-complex.d2s") != std::string::npos;
+    });
+    ASSERT_NE(spirit, items.end());
+    const std::vector<std::string> cells = WordItemCells(*spirit);
+    EXPECT_EQ(cells[ITEM_WORD], "Spirit");
+    EXPECT_EQ(cells[ITEM_PLACE], "equipped, 96-complex.d2s");
+    EXPECT_EQ(cells[ITEM_BASE].find(", 4 sockets"), cells[ITEM_BASE].find(',')) << cells[ITEM_BASE];
+    const std::string rolls = WordItemRollsText(*spirit);
+    EXPECT_NE(rolls.find("\n+25-35% Faster Cast Rate: 35 (25-35) perfect"), std::string::npos) << rolls;
+    EXPECT_NE(rolls.find("\n+89-112 to Mana: 95 (89-112)\n"), std::string::npos) << rolls;
+
+    for (WordItemColumn column : {ITEM_WORD, ITEM_BASE, ITEM_PLACE, ITEM_QUALITY}) {
+        for (bool ascending : {true, false}) {
+            SortWordItems(items, column, ascending);
+            ASSERT_EQ(items.size(), model.wordItems.size());
+            for (size_t i = 1; i < items.size(); ++i) {
+                const OwnedWordItem &a = items[i - 1], &b = items[i];
+                if (column == ITEM_QUALITY) {
+                    const double x = a.HasRolls() ? a.Quality() : -1, y = b.HasRolls() ? b.Quality() : -1;
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << i;
+                } else if (column == ITEM_PLACE) {
+                    const std::string x = FileNameOf(a.file) + "\t" + a.place, y = FileNameOf(b.file) + "\t" + b.place;
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << x << " / " << y;
+                } else {
+                    const std::string x = LowerCase(WordItemCells(a)[column]), y = LowerCase(WordItemCells(b)[column]);
+                    EXPECT_TRUE(ascending ? x <= y : x >= y) << x << " / " << y;
+                }
+            }
+        }
+    }
+    // A hoard file replaces the saves: no items then.
+    const std::filesystem::path hoard = UniqueTempPath("tolvane_items_hoard");
+    std::ofstream(hoard) << "el:1\n";
+    std::string problem;
+    ASSERT_TRUE(model.OpenHoard(hoard, &problem)) << problem;
+    std::filesystem::remove(hoard);
+    EXPECT_TRUE(model.wordItems.empty());
 }

@@ -64,6 +64,8 @@ protected:
         model.facts = ParseSaveFacts(bytes);
         ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2cube.tsv", &bytes));
         model.cube = MakeCubeRules(ParseCubeFile(bytes));
+        ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2rolls.tsv", &bytes));
+        model.rolls = ParseRollFacts(bytes);
         g_boxes.clear();
         previousBox = SetPlannerMessageBox(CaptureBox);
         ASSERT_NE(window.Create(SW_SHOW), nullptr);
@@ -143,6 +145,8 @@ protected:
         return rect;
     }
 
+    void ExpectWholeLayoutHere() const;
+
     PlannerModel model;
     PlannerWindow window{model};
     PlannerMessageBox previousBox = nullptr;
@@ -217,6 +221,91 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     std::filesystem::remove(std::filesystem::path(cut));
 }
 
+// Where the player plays, from the cube file's realm facts: Mosaic is made
+// only off the ladder, Bulwark only on it; Spirit anywhere.
+TEST_F(PlannerWindowTest, WhereYouPlayLeavesOutTheWordsNotMadeThere)
+{
+    EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0), 0) << "Any by default";
+    wchar_t label[64] = L"";
+    ::GetWindowTextW(Item(IDC_PLAN_REALM_LABEL), label, 64);
+    EXPECT_EQ(std::wstring(label), L"Where you &play");
+    const struct {
+        int choice;
+        const wchar_t* text;
+        bool mosaic, bulwark;
+    } cases[] = {{1, L"Ladder", false, true}, {2, L"Non-ladder or offline", true, false}, {0, L"Any", true, true}};
+    for (const auto& one : cases) {
+        wchar_t text[64] = L"";
+        ::SendMessageW(Item(IDC_PLAN_REALM), CB_GETLBTEXT, static_cast<WPARAM>(one.choice),
+                       reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), one.text);
+        ::SendMessageW(Item(IDC_PLAN_REALM), CB_SETCURSEL, static_cast<WPARAM>(one.choice), 0);
+        ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDC_PLAN_REALM, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Item(IDC_PLAN_REALM)));
+        EXPECT_EQ(RowOf(L"Mosaic") >= 0, one.mosaic) << one.choice;
+        EXPECT_EQ(RowOf(L"Bulwark") >= 0, one.bulwark) << one.choice;
+        EXPECT_NE(RowOf(L"Spirit"), -1) << one.choice;
+    }
+    EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
+}
+
+// "Your rune words": the tab shows the items of the saves read in place of
+// the words, sorted by a heading both ways, with the selected one's rolls;
+// the words come back with their count line.
+TEST_F(PlannerWindowTest, YourRuneWordsWithTheirRolls)
+{
+    window.OpenPaths({SAVES + L"examples-96-99"});
+    auto showTab = [this](int tab) {
+        ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        NMHDR change = {Item(IDC_PLAN_VIEW_TABS), IDC_PLAN_VIEW_TABS, TCN_SELCHANGE};
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_VIEW_TABS, reinterpret_cast<LPARAM>(&change));
+    };
+    showTab(1);
+    HWND items = Item(IDC_PLAN_WORD_ITEMS);
+    EXPECT_TRUE(::IsWindowVisible(items));
+    EXPECT_FALSE(::IsWindowVisible(Item(IDC_PLAN_RESULTS)));
+    ASSERT_EQ(RowCount(IDC_PLAN_WORD_ITEMS), static_cast<int>(model.wordItems.size()));
+    ASSERT_GT(RowCount(IDC_PLAN_WORD_ITEMS), 3);
+    EXPECT_NE(Text(IDC_PLAN_COUNT).find(L" rune word items"), std::wstring::npos) << Text(IDC_PLAN_COUNT);
+    const RECT list = RectOf(IDC_PLAN_WORD_ITEMS);
+    EXPECT_GT(list.right - list.left, 0);
+    ExpectWholeLayoutHere();
+
+    // By quality, both ways.
+    for (bool firstClick : {true, false}) {
+        NMLISTVIEW click = {};
+        click.hdr = {items, IDC_PLAN_WORD_ITEMS, LVN_COLUMNCLICK};
+        click.iItem = -1;
+        click.iSubItem = ITEM_QUALITY;
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_WORD_ITEMS, reinterpret_cast<LPARAM>(&click));
+        auto percent = [&](int row) {
+            const std::wstring cell = Cell(items, row, ITEM_QUALITY);
+            return cell == L"no rolls" ? -1 : std::stoi(cell);
+        };
+        for (int row = 1; row < RowCount(IDC_PLAN_WORD_ITEMS); ++row)
+            EXPECT_TRUE(firstClick ? percent(row - 1) <= percent(row) : percent(row - 1) >= percent(row)) << row;
+    }
+    // The 96 character's Spirit: its rolls beside the list.
+    int spirit = -1;
+    for (int row = 0; row < RowCount(IDC_PLAN_WORD_ITEMS); ++row) {
+        if (Cell(items, row, ITEM_WORD) == L"Spirit" && Cell(items, row, ITEM_PLACE) == L"equipped, 96-complex.d2s")
+            spirit = row;
+    }
+    ASSERT_GE(spirit, 0);
+    LVITEMW state = {};
+    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(items, LVM_SETITEMSTATE, static_cast<WPARAM>(spirit), reinterpret_cast<LPARAM>(&state));
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"\r\n+25-35% Faster Cast Rate: 35 (25-35) perfect"), std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+    EXPECT_EQ(RowCount(IDC_PLAN_BASES), 0);
+
+    showTab(0);
+    EXPECT_TRUE(::IsWindowVisible(Item(IDC_PLAN_RESULTS)));
+    EXPECT_FALSE(::IsWindowVisible(items));
+    EXPECT_EQ(RowCount(IDC_PLAN_RESULTS), 99);
+    EXPECT_NE(Text(IDC_PLAN_COUNT).find(L" ready, "), std::wstring::npos) << Text(IDC_PLAN_COUNT);
+}
+
 // One limit for a count: the boxes take 999999 whole, and a larger count
 // is refused with a message, never cut.
 TEST_F(PlannerWindowTest, CountsUpToTheOneLimitAndNoFurther)
@@ -283,7 +372,16 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     HWND bases = Item(IDC_PLAN_BASES);
     ASSERT_GT(RowCount(IDC_PLAN_BASES), 10);
     EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
-    EXPECT_EQ(Cell(bases, 1, 0).find(L"\u2605"), std::wstring::npos);
+    // Then the plain Monarchs Larzuk could socket, then every base.
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch (yours, item level ", 0), 0u) << Cell(bases, row, 0);
+        EXPECT_NE(Cell(bases, row, 0).find(L"after Larzuk: 4 sockets"), std::wstring::npos) << Cell(bases, row, 0);
+        EXPECT_EQ(Cell(bases, row, 1), L"Shields");
+    }
+    EXPECT_EQ(Cell(bases, 4, 0),
+              L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2605"), std::wstring::npos);
+    EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2606"), std::wstring::npos);
     for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
         if (Cell(bases, row, 0) == L"Crystal Sword") {
             EXPECT_EQ(Cell(bases, row, 3), L"26") << "the item level for four sockets";
@@ -306,9 +404,46 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\n3 Thul + Chipped Topaz -> Amn"),
+    // Clear forgot the saves' gems too: said once, above the steps.
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube (gems not counted: each step takes its gem as "
+                                          L"owned):\r\n3 Thul + Chipped Topaz -> Amn"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
+}
+
+// The gems the saves hold, in the gems box; typed gems count in the cube's
+// steps; an entry that is not a gem is refused whole and told; Clear clears.
+TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
+{
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"");
+    window.OpenPaths({SAVES + L"rotw-105"});
+    const std::wstring read = Text(IDC_PLAN_GEMS);
+    EXPECT_EQ(read, Wide(model.GemsHaveText()));
+    EXPECT_NE(read.find(L"chipped-topaz:"), std::wstring::npos) << read;
+
+    ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"");
+    EXPECT_FALSE(model.gemsKnown);
+    for (const char* rune : {"Tal", "Ort"})
+        SetCount(rune, 1);
+    SetCount("Thul", 4);
+    ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    Select(L"Spirit");
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Gems short");
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\nGems still needed: Chipped Topaz"),
+              std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2, Chipped Topaz:1");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
+    // Refused whole: the gems counted stay.
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-topaz:1, ber:1");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS),
+              L"Gems not taken: 'ber:1' is not a gem: name one as chipped-topaz:2. Counted: 2 Chipped Amethyst, 1 "
+              L"Chipped Topaz.");
+    EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
+    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"");
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"gems not counted"), std::wstring::npos) << Text(IDC_PLAN_DETAILS);
 }
 
 TEST_F(PlannerWindowTest, AHoardFileBothWays)
@@ -456,6 +591,11 @@ int FontHeight(HWND control)
 }
 
 }  // namespace
+
+void PlannerWindowTest::ExpectWholeLayoutHere() const
+{
+    ExpectWholeLayout(window.Handle(), window.Dpi());
+}
 
 // At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
 // sets it), every control and text is whole.

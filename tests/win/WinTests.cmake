@@ -60,7 +60,7 @@ if(TOLVANE_RUN_TESTS)
   add_test(NAME planner_at_150_percent
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run-dpi.sh ${CMAKE_BINARY_DIR}/wineprefix-144 144
                    $<TARGET_FILE:planner_tests> --gtest_brief=1
-                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays:*ADpiChangeScalesFontsColumnsAndLayout:*CountsUpToTheOneLimitAndNoFurther)
+                   --gtest_filter=*NoControlClippedOrOverlapping:*GrowWithTheWindow:*EveryHeadingSortsBothWays:*ADpiChangeScalesFontsColumnsAndLayout:*CountsUpToTheOneLimitAndNoFurther:*YourRuneWordsWithTheirRolls)
   tolvane_wine_test_apart(planner_at_150_percent)
 endif()
 
