@@ -18,16 +18,6 @@ long QualityPercent(const OwnedWordItem& item)
     return std::lround(item.Quality());
 }
 
-std::string WordText(const OwnedWordItem& item)
-{
-    if (!item.word.empty())
-        return item.word;
-    std::string runes;
-    for (const std::string& rune : item.runes)
-        runes += (runes.empty() ? "" : " ") + rune;
-    return "? (" + runes + ")";
-}
-
 std::string BaseText(const OwnedWordItem& item)
 {
     return item.baseName + " (" + item.base + ", " + std::to_string(item.sockets) + " sockets" +
@@ -92,7 +82,7 @@ void PrintWords(const std::vector<OwnedWordItem>& items, const std::string& form
     // The item's columns on its first line, a line per roll.
     std::vector<std::vector<std::string>> rows;
     for (const OwnedWordItem& item : items) {
-        std::vector<std::string> head = {WordText(item), BaseText(item), item.place, FileNameOf(item.file),
+        std::vector<std::string> head = {item.ShownWord(), BaseText(item), item.place, FileNameOf(item.file),
                                          item.rolls.empty() ? "-" : std::to_string(QualityPercent(item)) + "%"};
         if (item.rolls.empty())
             rows.push_back({head[0], head[1], head[2], head[3], head[4], "no rolls", "", "", ""});

@@ -7,24 +7,10 @@
 #include "catalogue/LetterCase.h"
 #include "saves/SaveHoard.h"
 
-namespace {
-
-std::string WordOf(const OwnedWordItem& item)
-{
-    if (!item.word.empty())
-        return item.word;
-    std::string runes;
-    for (const std::string& rune : item.runes)
-        runes += (runes.empty() ? "" : " ") + rune;
-    return "? (" + runes + ")";
-}
-
-}  // namespace
-
 std::vector<std::string> WordItemCells(const OwnedWordItem& item)
 {
     std::vector<std::string> cells(ITEM_COLUMN_COUNT);
-    cells[ITEM_WORD] = WordOf(item);
+    cells[ITEM_WORD] = item.ShownWord();
     cells[ITEM_BASE] = item.baseName + ", " + std::to_string(item.sockets) +
                        (item.sockets == 1 ? " socket" : " sockets") + (item.ethereal ? ", ethereal" : "");
     cells[ITEM_PLACE] = item.place + ", " + FileNameOf(item.file);
@@ -35,7 +21,7 @@ std::vector<std::string> WordItemCells(const OwnedWordItem& item)
 void SortWordItems(std::vector<OwnedWordItem>& items, WordItemColumn column, bool ascending)
 {
     auto ties = [](const OwnedWordItem& item) {
-        return std::make_tuple(LowerCase(WordOf(item)), item.file, item.place);
+        return std::make_tuple(LowerCase(item.ShownWord()), item.file, item.place);
     };
     std::stable_sort(items.begin(), items.end(), [&](const OwnedWordItem& a, const OwnedWordItem& b) {
         int order = 0;
@@ -66,7 +52,7 @@ void SortWordItems(std::vector<OwnedWordItem>& items, WordItemColumn column, boo
 
 std::string WordItemRollsText(const OwnedWordItem& item)
 {
-    std::string text = WordOf(item) + " in " + WordItemCells(item)[ITEM_BASE] + "\n" + WordItemCells(item)[ITEM_PLACE];
+    std::string text = item.ShownWord() + " in " + WordItemCells(item)[ITEM_BASE] + "\n" + WordItemCells(item)[ITEM_PLACE];
     if (item.HasRolls())
         text += "\n\nRolls (" + WordItemCells(item)[ITEM_QUALITY] + " of the best):";
     for (const WordRoll& roll : item.rolls) {

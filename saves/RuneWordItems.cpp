@@ -74,6 +74,16 @@ double WordRoll::Position() const
     return std::clamp(position, 0.0, 1.0);
 }
 
+std::string OwnedWordItem::ShownWord() const
+{
+    if (!word.empty())
+        return word;
+    std::string shown;
+    for (const std::string& rune : runes)
+        shown += (shown.empty() ? "" : " ") + rune;
+    return "? (" + shown + ")";
+}
+
 double OwnedWordItem::Quality() const
 {
     if (rolls.empty())

@@ -41,6 +41,9 @@ struct OwnedWordItem {
     std::vector<std::string> fixed;  // properties that do not roll
 
     bool HasRolls() const { return !rolls.empty(); }
+    // The word's name, or "? (Tal Eth)" with its runes when no word of the
+    // rolls file has them.
+    std::string ShownWord() const;
     // The item's place between the worst (0) and the best (100) the word
     // can roll: the mean of its rolls' positions, as a percentage. 100 for
     // a word that rolls nothing.

@@ -35,12 +35,7 @@ for screen in 1366x768:96 1366x768:120 1920x1080:144 2560x1440:192; do
         tolvane_display_ensure
         trap 'wineserver -k 2>/dev/null; tolvane_display_stop' EXIT
         cd build/win64
-        wine TolvanePlanner.exe "$saves" &
-        # Until the window shows (a loaded machine takes its time).
-        for _ in $(seq 60); do
-            xwininfo -root -tree 2>/dev/null | grep -q "Tolvane Planner" && break
-            sleep 0.5
-        done
+        tolvane_start_planner "$saves"
         sleep 2
         import -window root "$out/planner-$size-$dpi.png"
         echo "$out/planner-$size-$dpi.png"

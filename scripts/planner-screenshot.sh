@@ -20,12 +20,7 @@ shoot() {
         tolvane_display_ensure
         trap 'wineserver -k 2>/dev/null; tolvane_display_stop' EXIT
         cd build/win64
-        wine TolvanePlanner.exe "$saves" &
-        # Until the window shows (a loaded machine takes its time).
-        for _ in $(seq 60); do
-            xwininfo -root -tree 2>/dev/null | grep -q "Tolvane Planner" && break
-            sleep 0.5
-        done
+        tolvane_start_planner "$saves"
         sleep 3
         xdotool mousemove "$cubeX" "$cubeY" click 1
         sleep 0.5

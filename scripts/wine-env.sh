@@ -68,3 +68,13 @@ tolvane_display_stop() {
         wait "$TOLVANE_XVFB_PID" 2>/dev/null || true
     fi
 }
+
+# Starts TolvanePlanner.exe of the current folder with ARGS in the background
+# and waits until its window shows (a loaded machine takes its time).
+tolvane_start_planner() {
+    wine TolvanePlanner.exe "$@" &
+    for _ in $(seq 60); do
+        xwininfo -root -tree 2>/dev/null | grep -q "Tolvane Planner" && break
+        sleep 0.5
+    done
+}

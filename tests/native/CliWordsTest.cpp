@@ -11,34 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 namespace {
-
-struct WordsRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-WordsRun RunCompanion(const std::string& arguments)
-{
-    const std::string errPath = UniqueTempPath("tolvane_words_stderr") + ".txt";
-    WordsRun run;
-    FILE* pipe = popen((std::string(TOLVANE_CLI) + " " + arguments + " 2>" + errPath).c_str(), "r");
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath, std::ios::binary);
-    std::stringstream text;
-    text << err.rdbuf();
-    run.err = text.str();
-    std::remove(errPath.c_str());
-    return run;
-}
 
 const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 
@@ -47,7 +23,7 @@ const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 TEST(CliWords, JsonReadsBackOneObjectPerItem)
 {
     const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
-    const WordsRun run = RunCompanion("words " + shiniki + " --format json");
+    const CliRun run = RunCli("words " + shiniki + " --format json");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json items = nlohmann::json::parse(run.out);
     ASSERT_EQ(items.size(), 3u);
@@ -73,7 +49,7 @@ TEST(CliWords, JsonReadsBackOneObjectPerItem)
 
 TEST(CliWords, TableMarksPerfectRollsAndQuality)
 {
-    const WordsRun run = RunCompanion("words " + SAVES + "examples-96-99/99-Assassin.d2s --format table");
+    const CliRun run = RunCli("words " + SAVES + "examples-96-99/99-Assassin.d2s --format table");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Insight "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("100%"), std::string::npos) << run.out;
@@ -81,7 +57,7 @@ TEST(CliWords, TableMarksPerfectRollsAndQuality)
         << run.out;
     EXPECT_NE(run.out.find("6 rune word items."), std::string::npos) << run.out;
 
-    const WordsRun tsv = RunCompanion("words " + SAVES + "rotw-105/shiniki.d2s --format tsv");
+    const CliRun tsv = RunCli("words " + SAVES + "rotw-105/shiniki.d2s --format tsv");
     const std::string file = SAVES + "rotw-105/shiniki.d2s";
     EXPECT_NE(tsv.out.find(file + "\tmercenary\tCure\txsk\tDeath Mask\t3\t0\t70\tPoison Resist +10-30%\t29\t10\t30\n"),
               std::string::npos)
@@ -91,10 +67,10 @@ TEST(CliWords, TableMarksPerfectRollsAndQuality)
 TEST(CliWords, ExitStatuses)
 {
     const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
-    EXPECT_EQ(RunCompanion("words " + shiniki + " --rolls-file /nonexistent/d2rolls.tsv").status, 1);
-    EXPECT_EQ(RunCompanion("words " + shiniki + " --format xml").status, 2);
+    EXPECT_EQ(RunCli("words " + shiniki + " --rolls-file /nonexistent/d2rolls.tsv").status, 1);
+    EXPECT_EQ(RunCli("words " + shiniki + " --format xml").status, 2);
     const TempFile damaged("\x55\xAA\x55\xAA garbage");
-    const WordsRun run = RunCompanion("words " + shiniki + " " + damaged.Path() + " --format tsv");
+    const CliRun run = RunCli("words " + shiniki + " " + damaged.Path() + " --format tsv");
     EXPECT_EQ(run.status, 5);
     EXPECT_NE(run.err.find(damaged.Path()), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Spirit"), std::string::npos);
@@ -105,7 +81,7 @@ TEST(CliWords, ExitStatuses)
 TEST(CliWords, PlanSavesMarksWhatLarzukCouldMake)
 {
     const std::string stash = SAVES + "rotw-105/ModernSharedStashSoftCoreV2.d2i";
-    const WordsRun run = RunCompanion("plan --saves " + stash + " --text spirit --sockets 4 --format table");
+    const CliRun run = RunCli("plan --saves " + stash + " --text spirit --sockets 4 --format table");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i), Monarch (shared tab 1 of "
                            "ModernSharedStashSoftCoreV2.d2i, after Larzuk: 4 sockets, or the cube: 1-4 sockets at "
@@ -113,7 +89,7 @@ TEST(CliWords, PlanSavesMarksWhatLarzukCouldMake)
               std::string::npos)
         << run.out;
     const nlohmann::json rows =
-        nlohmann::json::parse(RunCompanion("plan --saves " + stash + " --text spirit --sockets 4 --format json").out);
+        nlohmann::json::parse(RunCli("plan --saves " + stash + " --text spirit --sockets 4 --format json").out);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0]["larzukBases"].size(), 3u);
     EXPECT_EQ(rows[0]["larzukBases"][0]["larzukSockets"], 4);

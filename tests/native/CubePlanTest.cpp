@@ -9,20 +9,9 @@
 #include "catalogue/FileOpen.h"
 #include "planner/PlanTable.h"
 #include "planner/Planner.h"
+#include "ShippedCube.h"
 
 namespace {
-
-const CubeRules& Shipped()
-{
-    static const CubeRules rules = [] {
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &bytes));
-        const CubeFile file = ParseCubeFile(bytes);
-        EXPECT_EQ(file.problems, std::vector<std::string>{});
-        return MakeCubeRules(file);
-    }();
-    return rules;
-}
 
 PlanHave HaveOf(const std::string& list)
 {
@@ -31,7 +20,7 @@ PlanHave HaveOf(const std::string& list)
     while (start <= list.size() && !list.empty()) {
         const size_t comma = std::min(list.find(',', start), list.size());
         std::string problem;
-        EXPECT_TRUE(AddHaveItem(list.substr(start, comma - start), &Shipped(), have, &problem)) << problem;
+        EXPECT_TRUE(AddHaveItem(list.substr(start, comma - start), &ShippedCubeRules(), have, &problem)) << problem;
         start = comma + 1;
     }
     return have;
@@ -96,10 +85,10 @@ TEST(PlanHave, GemsByNameInAnyCaseWithBlanksOrHyphens)
     EXPECT_FALSE(HaveOf("ber:2,all").gemsKnown);
 
     const struct { const char* item; const CubeRules* rules; const char* problem; } refused[] = {
-        {"topazz", &Shipped(), "unknown rune or gem: topazz"},
+        {"topazz", &ShippedCubeRules(), "unknown rune or gem: topazz"},
         {"topaz", nullptr, "unknown rune: topaz"},  // no cube file: no gem is known
-        {"topaz:0", &Shipped(), "bad count in 'topaz:0': give a whole number from 1 to 999999"},
-        {"topaz:1000000", &Shipped(), "bad count in 'topaz:1000000': give a whole number from 1 to 999999"},
+        {"topaz:0", &ShippedCubeRules(), "bad count in 'topaz:0': give a whole number from 1 to 999999"},
+        {"topaz:1000000", &ShippedCubeRules(), "bad count in 'topaz:1000000': give a whole number from 1 to 999999"},
     };
     for (const auto& c : refused) {
         PlanHave have;
@@ -142,9 +131,9 @@ TEST(CubePlan, GemsAreCountedWhenKnown)
     for (const auto& c : cases) {
         RuneWordCatalogue catalogue;
         catalogue.Add(MakeEntry(10, c.runes, IT_SWORDS, "Word"));
-        const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf(c.have), PlanFilter{}, Shipped(), true);
+        const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf(c.have), PlanFilter{}, ShippedCubeRules(), true);
         ASSERT_EQ(plan.size(), 1u);
-        const std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, Shipped());
+        const std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, ShippedCubeRules());
         EXPECT_EQ(rows[0].cells[PLAN_STATUS], c.status) << c.have;
         EXPECT_EQ(rows[0].cells[PLAN_WANTED], c.wanted) << c.have;
     }
@@ -157,14 +146,14 @@ TEST(CubePlan, GemsShortRowsComeBetweenCubeAndMissing)
     catalogue.Add(MakeEntry(11, {"AMN"}, IT_SWORDS, "Amn"));
     catalogue.Add(MakeEntry(12, {"ORT"}, IT_SWORDS, "Ort"));
     catalogue.Add(MakeEntry(13, {"THUL"}, IT_SWORDS, "Thul"));
-    const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, Shipped(), true);
+    const std::vector<PlanRow> plan = PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, ShippedCubeRules(), true);
     std::string order;
     for (const PlanRow& row : plan)
         order += std::string(catalogue.Entry(row.entryIndex).name) + ":" + PlanStatusKey(row.status) + "|";
     EXPECT_EQ(order, "Thul:ready|Ort:cube|Amn:gems-short|Zod:missing|");
     EXPECT_EQ(PlanCountLine(plan), "1 ready, 1 with the cube, 1 short of gems, 1 more");
     // Without the cube nothing is planned, so nothing is short of gems.
-    EXPECT_EQ(PlanCountLine(PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, Shipped(), false)),
+    EXPECT_EQ(PlanCountLine(PlanWords(catalogue, HaveOf("thul:3,ral:3,chipped-ruby"), PlanFilter{}, ShippedCubeRules(), false)),
               "1 ready, 0 with the cube, 3 more");
 }
 

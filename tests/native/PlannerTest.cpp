@@ -12,22 +12,10 @@
 #include "planner/HoardFile.h"
 #include "planner/PlanTable.h"
 #include "planner/Planner.h"
+#include "ShippedCube.h"
 #include "planner/RuneHoard.h"
 
 namespace {
-
-// The shipped cube file's rules: the game's recipes as the importer wrote them.
-const CubeRules& Rules()
-{
-    static const CubeRules rules = [] {
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2cube.tsv", &bytes));
-        const CubeFile file = ParseCubeFile(bytes);
-        EXPECT_EQ(file.problems, std::vector<std::string>{});
-        return MakeCubeRules(file);
-    }();
-    return rules;
-}
 
 // Runes only: gems are not counted.
 PlanHave Have(const RuneHoard& runes)
@@ -67,7 +55,7 @@ std::string MissingText(const std::vector<std::string>& tokens, const RuneHoard&
 std::string PlanText(const std::vector<std::string>& tokens, const RuneHoard& hoard)
 {
     std::vector<PlanUpgrade> upgrades;
-    if (!PlanUpgrades(Runes(tokens), hoard, Rules(), &upgrades))
+    if (!PlanUpgrades(Runes(tokens), hoard, ShippedCubeRules(), &upgrades))
         return "no plan";
     std::string text;
     for (const PlanUpgrade& upgrade : upgrades) {
@@ -188,7 +176,7 @@ TEST(Planner, RowsAreOrderedReadyThenCubeThenMissing)
 
     auto names = [&](const PlanFilter& filter, bool useCube) {
         std::string text;
-        for (const PlanRow& row : PlanWords(catalogue, Have(hoard), filter, Rules(), useCube))
+        for (const PlanRow& row : PlanWords(catalogue, Have(hoard), filter, ShippedCubeRules(), useCube))
             text += std::string(catalogue.Entry(row.entryIndex).name) + "|";
         return text;
     };
@@ -228,7 +216,7 @@ TEST(Planner, TextFilterNeedsEveryWordInNameTypesOrProperties)
         for (std::string word; words >> word;)
             filter.textWords.push_back(word);
         std::string names;
-        for (const PlanRow& row : PlanWords(catalogue, PlanHave{}, filter, Rules(), false))
+        for (const PlanRow& row : PlanWords(catalogue, PlanHave{}, filter, ShippedCubeRules(), false))
             names += std::string(catalogue.Entry(row.entryIndex).name) + "|";
         EXPECT_EQ(names, c.names) << c.words;
     }
@@ -255,10 +243,10 @@ TEST(CubeRules, ImportedRecipesMatchTheTableWrittenApart)
         ASSERT_LT(recipe, RUNE_COUNT - 1);
         EXPECT_EQ(from, RUNE_TABLE[recipe].caption);
         EXPECT_EQ(to, RUNE_TABLE[recipe + 1].caption);
-        const CubeRules::RuneStep& step = Rules().runeSteps[recipe];
+        const CubeRules::RuneStep& step = ShippedCubeRules().runeSteps[recipe];
         EXPECT_EQ(std::stoi(count), step.count) << from;
-        EXPECT_EQ(gemCode, step.gem >= 0 ? Rules().gems[step.gem].code : "") << from;
-        EXPECT_EQ(gem, step.gem >= 0 ? Rules().gems[step.gem].name : "") << from;
+        EXPECT_EQ(gemCode, step.gem >= 0 ? ShippedCubeRules().gems[step.gem].code : "") << from;
+        EXPECT_EQ(gem, step.gem >= 0 ? ShippedCubeRules().gems[step.gem].name : "") << from;
         ++recipe;
     }
     EXPECT_EQ(recipe, RUNE_COUNT - 1);
@@ -270,7 +258,7 @@ namespace {
 bool Apply(const std::vector<PlanUpgrade>& upgrades, RuneHoard& hoard)
 {
     for (const PlanUpgrade& upgrade : upgrades) {
-        hoard[upgrade.fromRune] -= upgrade.times * Rules().runeSteps[upgrade.fromRune].count;
+        hoard[upgrade.fromRune] -= upgrade.times * ShippedCubeRules().runeSteps[upgrade.fromRune].count;
         if (hoard[upgrade.fromRune] < 0)
             return false;
         hoard[upgrade.fromRune + 1] += upgrade.times;
@@ -294,7 +282,7 @@ bool CanBeMadeByUpgradingEverything(const std::vector<int>& runes, RuneHoard hoa
     for (int rune = 0; rune + 1 < RUNE_COUNT; ++rune) {
         const int64_t spare = hoard[rune] - need[rune];
         if (spare > 0)
-            hoard[rune + 1] += spare / Rules().runeSteps[rune].count;
+            hoard[rune + 1] += spare / ShippedCubeRules().runeSteps[rune].count;
     }
     return Covers(runes, hoard);
 }
@@ -317,7 +305,7 @@ TEST(Planner, RandomHoardsPlansCoverTheWordAndNoUseIsSpare)
             if (Covers(runes, hoard))
                 continue;
             std::vector<PlanUpgrade> upgrades;
-            const bool planned = PlanUpgrades(runes, hoard, Rules(), &upgrades);
+            const bool planned = PlanUpgrades(runes, hoard, ShippedCubeRules(), &upgrades);
             ASSERT_EQ(planned, CanBeMadeByUpgradingEverything(runes, hoard)) << shipped.catalogue->Entry(i).name;
             if (!planned) {
                 ++refusals;
@@ -355,8 +343,8 @@ TEST(PlanTable, ColumnsSortingAndCountLine)
     hoard[Rune("ORT")] = 1;
     hoard[Rune("NEF")] = 1;
     hoard[Rune("TIR")] = 1;
-    const std::vector<PlanRow> plan = PlanWords(catalogue, Have(hoard), PlanFilter{}, Rules(), true);
-    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, Rules());
+    const std::vector<PlanRow> plan = PlanWords(catalogue, Have(hoard), PlanFilter{}, ShippedCubeRules(), true);
+    std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, ShippedCubeRules());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(PlanCountLine(plan), "1 ready, 1 with the cube, 2 more");
     auto words = [&rows]() {

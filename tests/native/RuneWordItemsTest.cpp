@@ -417,3 +417,14 @@ TEST(RollsFile, RecordsReadBackAsWritten)
     EXPECT_EQ(read.At(40), 3);
     EXPECT_EQ(read.At(41), 4);
 }
+
+// An item whose runes no word of the rolls file has is shown by its runes,
+// the same in the companion and the window.
+TEST(RuneWordItems, AnUnknownWordIsShownByItsRunes)
+{
+    OwnedWordItem item;
+    item.runes = {"Tal", "Eth"};
+    EXPECT_EQ(item.ShownWord(), "? (Tal Eth)");
+    item.word = "Stealth";
+    EXPECT_EQ(item.ShownWord(), "Stealth");
+}
