@@ -11,7 +11,7 @@
 namespace {
 
 // A cell's text kept to one field of one line.
-std::string FieldText(std::string text)
+std::string RollsFieldText(std::string text)
 {
     for (char& c : text) {
         if (c == '\t' || c == '\r' || c == '\n')
@@ -32,7 +32,7 @@ WordProperty PropertyOf(const PropertyUse& use, int level, const GameData& data,
     std::string text;
     for (const StatLine& line : DescribeStats(sheet, level, data, strings, report))
         text += (text.empty() ? "" : ", ") + line.text;
-    property.text = FieldText(text.empty() ? use.code : text);
+    property.text = RollsFieldText(text.empty() ? use.code : text);
     if (property.text.empty())
         property.text = "?";
     for (const StatTotal& total : sheet.Totals()) {
@@ -65,7 +65,7 @@ std::string WordRecords(const RuneWordRow& word, const GameData& data, const Str
     const std::vector<const BaseItemData*> bases = BasesOfWord(word, data);
     WordFact fact;
     const std::string* shown = strings.FromFiles(word.key);
-    fact.name = FieldText(shown && !shown->empty() ? *shown : word.commentName);
+    fact.name = RollsFieldText(shown && !shown->empty() ? *shown : word.commentName);
     fact.weapon = std::any_of(bases.begin(), bases.end(), IsWeaponTable);
     fact.armor = std::any_of(bases.begin(), bases.end(), [](const BaseItemData* base) { return !IsWeaponTable(base); });
     if (bases.empty() || fact.name.empty())
@@ -111,7 +111,7 @@ std::vector<SocketRecipe> SocketRecipes(const GameTable& cube, ImportReport& rep
         const bool normalUnsocketed = std::find(parts.begin(), parts.end(), "nor") != parts.end() &&
                                       std::find(parts.begin(), parts.end(), "nos") != parts.end();
         if (cube.Cell(row, enabled) == "1" && normalUnsocketed && cube.Cell(row, output) == "useitem")
-            recipes.push_back({parts[0], FieldText(cube.Cell(row, description))});
+            recipes.push_back({parts[0], RollsFieldText(cube.Cell(row, description))});
     }
     return recipes;
 }
@@ -150,7 +150,7 @@ std::string RollsFileText(const GameData& data, const StringTable& strings, cons
 {
     std::string text =
         "# Tolvane rolls: each rune word's properties, those the game rolls with their ranges, and the sockets\r\n"
-        "# Larzuk's quest gives each base item, imported from the game's tables in " + FieldText(sourceName) + "\r\n"
+        "# Larzuk's quest gives each base item, imported from the game's tables in " + RollsFieldText(sourceName) + "\r\n"
         "# by \"tolvane-cli import\". Records:\r\n"
         "#   word   NAME  RUNES  PLACES\r\n"
         "#   roll   MIN  MAX  STATS  TEXT\r\n"

@@ -477,8 +477,9 @@ TEST(CliBases, ADamagedFileIsToldOnceAndRefused)
         once.erase(std::unique(once.begin(), once.end()), once.end());
         EXPECT_EQ(told, once) << command << ": " << run.err;
         for (const std::string& line : told) {
-            if (line.rfind("message: ", 0) != 0)  // the fixture catalogue's own
+            if (line.rfind("message: ", 0) != 0) {  // the fixture catalogue's own
                 EXPECT_NE(line.find(file.Path() + ": line "), std::string::npos) << command << ": " << line;
+            }
         }
     }
     const CliRun missing = RunCli("bases Spirit --bases-file /nonexistent/mine.tsv");
@@ -518,7 +519,6 @@ TEST(CliOutput, Utf8EverywhereAndColumnsByCharacters)
 
 namespace {
 
-const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 
 }  // namespace
 
@@ -526,8 +526,8 @@ const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 // by code and sockets.
 TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
 {
-    const std::string barbarian = SAVES + "examples-96-99/99-Barbarian.d2s";
-    const std::string shinki = SAVES + "rotw-105/shinki.d2s";
+    const std::string barbarian = SaveFixturesFolder() + "examples-96-99/99-Barbarian.d2s";
+    const std::string shinki = SaveFixturesFolder() + "rotw-105/shinki.d2s";
     const CliRun run = RunCli("hoard " + barbarian + " " + shinki + " --format tsv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, barbarian + "\tstash\trune\tRal\t4\t\n" + barbarian + "\tstash\trune\tAmn\t2\t\n" + barbarian +
@@ -537,12 +537,12 @@ TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
                            "\tstash\tbase\t9tw 2\t1\tGreater Talons\n" + shinki +
                            "\tstash\tbase\t9wc 6 ethereal\t1\tGrim Scythe\n" + shinki + "\tstash\tbase\txtp 3\t2\tMage Plate\n");
 
-    const CliRun table = RunCli("hoard " + SAVES + "rotw-105 --format table");
+    const CliRun table = RunCli("hoard " + SaveFixturesFolder() + "rotw-105 --format table");
     EXPECT_NE(table.out.find("6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases\n"),
               std::string::npos)
         << table.out;
     EXPECT_NE(table.out.find(" gem   Perfect Skull "), std::string::npos) << table.out;
-    const nlohmann::json json = nlohmann::json::parse(RunCli("hoard " + SAVES + "rotw-105 --format json").out);
+    const nlohmann::json json = nlohmann::json::parse(RunCli("hoard " + SaveFixturesFolder() + "rotw-105 --format json").out);
     EXPECT_EQ(json["runeTotal"], 341);
     EXPECT_EQ(json["gemTotal"], 858);
     EXPECT_EQ(json["gems"]["Chipped Topaz"], 7);
@@ -555,7 +555,7 @@ TEST(CliHoard, RunesAndBasesOfSaveFilesAsTsv)
 // "plan --saves", which also names the player's own bases.
 TEST(CliHoard, HaveFormatFeedsThePlanner)
 {
-    const std::string folder = SAVES + "rotw-105";
+    const std::string folder = SaveFixturesFolder() + "rotw-105";
     const CliRun have = RunCli("hoard " + folder + " --format have");
     EXPECT_EQ(have.status, 0);
     ASSERT_EQ(have.out.back(), '\n');
@@ -587,7 +587,7 @@ TEST(CliHoard, HaveFormatFeedsThePlanner)
 // plan --saves counts the gems it read in the cube's steps and says which.
 TEST(CliHoard, PlanWithSavesCountsTheirGems)
 {
-    const CliRun run = RunCli("plan --saves " + SAVES + "rotw-105 --cube --format tsv");
+    const CliRun run = RunCli("plan --saves " + SaveFixturesFolder() + "rotw-105 --cube --format tsv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("tolvane-cli: gems read: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("7 Chipped Topaz"), std::string::npos) << run.err;
@@ -601,9 +601,9 @@ TEST(CliHoard, PlanWithSavesCountsTheirGems)
 TEST(CliHoard, DamagedFilesAreToldAndTheRestIsRead)
 {
     const std::string folder = UniqueTempPath("tolvane_saves");
-    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SAVES + "examples-96-99/99-Barbarian.d2s' '" + SAVES +
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SaveFixturesFolder() + "examples-96-99/99-Barbarian.d2s' '" + SaveFixturesFolder() +
                            "rotw-105/shinki.d2s' '" + folder + "' && echo notes > '" + folder + "/notes.txt'" +
-                           " && head -c 2000 '" + SAVES + "rotw-105/shinki.d2s' > '" + folder + "/cut.d2s'" +
+                           " && head -c 2000 '" + SaveFixturesFolder() + "rotw-105/shinki.d2s' > '" + folder + "/cut.d2s'" +
                            " && truncate -s 9M '" + folder + "/huge.d2i'")
                               .c_str()),
               0);
@@ -620,7 +620,7 @@ TEST(CliHoard, DamagedFilesAreToldAndTheRestIsRead)
 TEST(CliHoard, ReadingTouchesNothing)
 {
     const std::string folder = UniqueTempPath("tolvane_untouched");
-    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SAVES + "rotw-105/'* '" + folder + "' && touch -d '2020-01-02 03:04:05' '" +
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" + SaveFixturesFolder() + "rotw-105/'* '" + folder + "' && touch -d '2020-01-02 03:04:05' '" +
                            folder + "'/*").c_str()),
               0);
     const std::string before = RunCli("hoard --help >/dev/null; cd '" + folder + "' && ls -l --time-style=full-iso && md5sum *").out;
@@ -635,8 +635,8 @@ TEST(CliHoard, ReadingTouchesNothing)
 TEST(CliHoard, UsageAndMissingFacts)
 {
     EXPECT_EQ(RunCli("hoard").status, 2) << "no default folder outside Windows";
-    EXPECT_EQ(RunCli("hoard " + SAVES + " --format xml").status, 2);
-    const CliRun noFacts = RunCli("hoard " + SAVES + "rotw-105 --facts-file /nonexistent/facts.tsv");
+    EXPECT_EQ(RunCli("hoard " + SaveFixturesFolder() + " --format xml").status, 2);
+    const CliRun noFacts = RunCli("hoard " + SaveFixturesFolder() + "rotw-105 --facts-file /nonexistent/facts.tsv");
     EXPECT_EQ(noFacts.status, 1);
     EXPECT_EQ(noFacts.err, "tolvane-cli: the save facts file /nonexistent/facts.tsv cannot be opened\n");
     const CliRun missing = RunCli("hoard /nonexistent/Hero.d2s");
@@ -649,7 +649,7 @@ TEST(CliHoard, UsageAndMissingFacts)
 TEST(CliHoard, PathsThatAreNotSaveFiles)
 {
     const std::string folder = UniqueTempPath("tolvane_not_saves");
-    ASSERT_EQ(std::system(("mkdir -p '" + folder + "/inner.d2s' && cp '" + SAVES + "examples-96-99/99-Barbarian.d2s' '" +
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "/inner.d2s' && cp '" + SaveFixturesFolder() + "examples-96-99/99-Barbarian.d2s' '" +
                            folder + "/a.d2s' && mkfifo '" + folder + "/pipe.d2i' && ln -s loop.d2s '" + folder +
                            "/loop.d2s' && ln -s gone '" + folder + "/broken.d2s'")
                               .c_str()),
@@ -675,7 +675,7 @@ TEST(CliHoard, DataFilesTooLargeAndFaults)
 {
     const std::string huge = UniqueTempPath("tolvane_huge") + ".tsv";
     ASSERT_EQ(std::system(("truncate -s 65M '" + huge + "'").c_str()), 0);
-    const CliRun facts = RunCli("hoard " + SAVES + "rotw-105 --facts-file '" + huge + "'");
+    const CliRun facts = RunCli("hoard " + SaveFixturesFolder() + "rotw-105 --facts-file '" + huge + "'");
     EXPECT_EQ(facts.status, 1);
     EXPECT_EQ(facts.err, "tolvane-cli: the save facts file " + huge + " is too large: more than 67108864 bytes\n");
     const CliRun bases = RunCli("bases spirit --bases-file '" + huge + "'");
@@ -691,7 +691,7 @@ TEST(CliHoard, DataFilesTooLargeAndFaults)
     const std::string big = UniqueTempPath("tolvane_big") + ".tsv";
     ASSERT_EQ(std::system(("truncate -s 60M '" + big + "'").c_str()), 0);
     const CliRun starved = RunCli("--version >/dev/null; ulimit -v 100000; " + std::string(TOLVANE_CLI) + " hoard " +
-                                  SAVES + "rotw-105 --facts-file '" + big + "'");
+                                  SaveFixturesFolder() + "rotw-105 --facts-file '" + big + "'");
     EXPECT_EQ(starved.status, 6) << starved.err;
     EXPECT_EQ(starved.err, "tolvane-cli: the save facts file " + big + ": too little memory to go on\n");
     std::remove(big.c_str());

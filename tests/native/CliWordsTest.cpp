@@ -16,13 +16,12 @@
 
 namespace {
 
-const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 
 }  // namespace
 
 TEST(CliWords, JsonReadsBackOneObjectPerItem)
 {
-    const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
+    const std::string shiniki = SaveFixturesFolder() + "rotw-105/shiniki.d2s";
     const CliRun run = RunCli("words " + shiniki + " --format json");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json items = nlohmann::json::parse(run.out);
@@ -49,7 +48,7 @@ TEST(CliWords, JsonReadsBackOneObjectPerItem)
 
 TEST(CliWords, TableMarksPerfectRollsAndQuality)
 {
-    const CliRun run = RunCli("words " + SAVES + "examples-96-99/99-Assassin.d2s --format table");
+    const CliRun run = RunCli("words " + SaveFixturesFolder() + "examples-96-99/99-Assassin.d2s --format table");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Insight "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("100%"), std::string::npos) << run.out;
@@ -57,8 +56,8 @@ TEST(CliWords, TableMarksPerfectRollsAndQuality)
         << run.out;
     EXPECT_NE(run.out.find("6 rune word items."), std::string::npos) << run.out;
 
-    const CliRun tsv = RunCli("words " + SAVES + "rotw-105/shiniki.d2s --format tsv");
-    const std::string file = SAVES + "rotw-105/shiniki.d2s";
+    const CliRun tsv = RunCli("words " + SaveFixturesFolder() + "rotw-105/shiniki.d2s --format tsv");
+    const std::string file = SaveFixturesFolder() + "rotw-105/shiniki.d2s";
     EXPECT_NE(tsv.out.find(file + "\tmercenary\tCure\txsk\tDeath Mask\t3\t0\t70\tPoison Resist +10-30%\t29\t10\t30\n"),
               std::string::npos)
         << tsv.out;
@@ -66,7 +65,7 @@ TEST(CliWords, TableMarksPerfectRollsAndQuality)
 
 TEST(CliWords, ExitStatuses)
 {
-    const std::string shiniki = SAVES + "rotw-105/shiniki.d2s";
+    const std::string shiniki = SaveFixturesFolder() + "rotw-105/shiniki.d2s";
     EXPECT_EQ(RunCli("words " + shiniki + " --rolls-file /nonexistent/d2rolls.tsv").status, 1);
     EXPECT_EQ(RunCli("words " + shiniki + " --format xml").status, 2);
     const TempFile damaged("\x55\xAA\x55\xAA garbage");
@@ -80,7 +79,7 @@ TEST(CliWords, ExitStatuses)
 // player owns.
 TEST(CliWords, PlanSavesMarksWhatLarzukCouldMake)
 {
-    const std::string stash = SAVES + "rotw-105/ModernSharedStashSoftCoreV2.d2i";
+    const std::string stash = SaveFixturesFolder() + "rotw-105/ModernSharedStashSoftCoreV2.d2i";
     const CliRun run = RunCli("plan --saves " + stash + " --text spirit --sockets 4 --format table");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Monarch (shared tab 3 of ModernSharedStashSoftCoreV2.d2i), Monarch (shared tab 1 of "

@@ -18,7 +18,6 @@
 
 namespace {
 
-const std::string SOURCE = std::string(TOLVANE_SOURCE_DIR) + "/data/source";
 const std::string TABLES = std::string(TOLVANE_FIXTURES_DIR) + "/game-tables/";
 const std::string LOD_STRINGS = TABLES + "strings-eng-2.4.json";
 
@@ -70,7 +69,7 @@ std::map<std::string, std::string> SourceTables()
     std::map<std::string, std::string> tables;
     for (const char* name : GAME_TABLE_NAMES) {
         std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(SOURCE + "/" + name + ".txt", &bytes)) << name;
+        EXPECT_TRUE(ReadWholeFile(ShippedTablesFolder() + "/" + name + ".txt", &bytes)) << name;
         tables[name] = bytes;
     }
     return tables;
@@ -161,7 +160,7 @@ TEST(Importer, ResurrectedTwoSixTables)
 
 TEST(Importer, ShippedTablesGiveTheShippedCatalogue)
 {
-    const Imported shipped = ImportFolder(SOURCE);
+    const Imported shipped = ImportFolder(ShippedTablesFolder());
     ASSERT_TRUE(shipped.ok) << shipped.Errors();
     EXPECT_TRUE(shipped.report.Problems().empty()) << shipped.Errors();
     EXPECT_TRUE(shipped.loaded.messages.empty());

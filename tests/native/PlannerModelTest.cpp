@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string SOURCE = TOLVANE_SOURCE_DIR;
+const std::string PROJECT_ROOT = TOLVANE_SOURCE_DIR;
 const std::filesystem::path SAVES = std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves";
 
 class PlannerModelTest : public ::testing::Test {
@@ -28,13 +28,13 @@ protected:
     void SetUp() override
     {
         CollectingSink sink;
-        ASSERT_TRUE(LoadCatalogueFromFile(OpenFile(SOURCE + "/data/d2items.dat", "rb"), model.catalogue, sink));
-        ASSERT_TRUE(LoadBasesFile(SOURCE + "/data/d2bases.tsv", &model.bases).empty());
-        ASSERT_TRUE(LoadSaveFactsFile(SOURCE + "/data/d2saves.tsv", &model.facts).empty());
+        ASSERT_TRUE(LoadCatalogueFromFile(OpenFile(PROJECT_ROOT + "/data/d2items.dat", "rb"), model.catalogue, sink));
+        ASSERT_TRUE(LoadBasesFile(PROJECT_ROOT + "/data/d2bases.tsv", &model.bases).empty());
+        ASSERT_TRUE(LoadSaveFactsFile(PROJECT_ROOT + "/data/d2saves.tsv", &model.facts).empty());
         CubeFile cube;
-        ASSERT_TRUE(LoadCubeFile(SOURCE + "/data/d2cube.tsv", &cube).empty());
+        ASSERT_TRUE(LoadCubeFile(PROJECT_ROOT + "/data/d2cube.tsv", &cube).empty());
         model.cube = MakeCubeRules(cube);
-        ASSERT_TRUE(LoadRollsFile(SOURCE + "/data/d2rolls.tsv", &model.rolls).empty());
+        ASSERT_TRUE(LoadRollsFile(PROJECT_ROOT + "/data/d2rolls.tsv", &model.rolls).empty());
     }
     int EntryOf(const std::string& name) const
     {
@@ -47,15 +47,6 @@ protected:
     PlannerModel model;
 };
 
-int Rune(const char* caption)
-{
-    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
-        if (std::string(RUNE_TABLE[rune].caption) == caption)
-            return rune;
-    }
-    return -1;
-}
-
 }  // namespace
 
 TEST_F(PlannerModelTest, TheSavesFolderFillsTheCountsAndSaysWhatWasRead)
@@ -64,7 +55,7 @@ TEST_F(PlannerModelTest, TheSavesFolderFillsTheCountsAndSaysWhatWasRead)
     EXPECT_EQ(line, "6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     EXPECT_TRUE(model.lastReadSomething);
     EXPECT_EQ(model.RunesOwned(), 341);
-    EXPECT_EQ(model.hoard[Rune("Eld")], 5);
+    EXPECT_EQ(model.hoard[RuneByCaption("Eld")], 5);
     EXPECT_EQ(model.owned.size(), 10u);
 }
 
@@ -86,30 +77,30 @@ TEST_F(PlannerModelTest, AReadThatYieldsNothingKeepsTheCounts)
     };
     for (const auto& c : cases) {
         model.hoard.fill(0);
-        model.hoard[Rune("Ber")] = 120;
+        model.hoard[RuneByCaption("Ber")] = 120;
         const std::string line = model.ReadSaves({c.path});
         EXPECT_EQ(line.rfind(c.start, 0), 0u) << line;
         EXPECT_FALSE(model.lastReadSomething);
-        EXPECT_EQ(model.hoard[Rune("Ber")], 120) << line;
+        EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 120) << line;
         EXPECT_EQ(model.RunesOwned(), 120) << line;
     }
     std::filesystem::create_directories(empty / "none");
     EXPECT_EQ(model.ReadSaves({empty / "none"}),
               "No save read: no .d2s or .d2i file was found in " + Utf8FromPath(empty / "none"));
-    EXPECT_EQ(model.hoard[Rune("Ber")], 120);
+    EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 120);
 
     // A read that gives files replaces the counts, naming what it could not read.
     const std::string line = model.ReadSaves({SAVES / "rotw-105" / "ModernSharedStashSoftCoreV2.d2i", cut});
     EXPECT_EQ(line.rfind("the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: cut.d2s (", 0), 0u) << line;
-    EXPECT_EQ(model.hoard[Rune("Ber")], 0);
+    EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 0);
     std::filesystem::remove_all(empty);
 }
 
 TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
 {
-    model.hoard[Rune("Tal")] = 1;
-    model.hoard[Rune("Ort")] = 1;
-    model.hoard[Rune("Thul")] = 4;
+    model.hoard[RuneByCaption("Tal")] = 1;
+    model.hoard[RuneByCaption("Ort")] = 1;
+    model.hoard[RuneByCaption("Thul")] = 4;
     const int spirit = EntryOf("Spirit");
     ASSERT_GE(spirit, 0);
     EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
@@ -125,8 +116,8 @@ TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
     }
     EXPECT_EQ(found, 1);
     // Two steps, lowest rune first, one a line.
-    model.hoard[Rune("Ort")] = 0;
-    model.hoard[Rune("Ral")] = 3;
+    model.hoard[RuneByCaption("Ort")] = 0;
+    model.hoard[RuneByCaption("Ral")] = 3;
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"3 Ral -> Ort", "3 Thul + Chipped Topaz -> Amn"}));
     // With the gems known (saves read), a step's gem must be owned; the cube
     // makes no Chipped gem, so with none the plan names the one it lacks.
@@ -207,9 +198,9 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
 
     // Typed gems count in the cube's steps.
     model.hoard.fill(0);
-    model.hoard[Rune("Tal")] = 1;
-    model.hoard[Rune("Ort")] = 1;
-    model.hoard[Rune("Thul")] = 4;
+    model.hoard[RuneByCaption("Tal")] = 1;
+    model.hoard[RuneByCaption("Ort")] = 1;
+    model.hoard[RuneByCaption("Thul")] = 4;
     const int spirit = EntryOf("Spirit");
     ASSERT_TRUE(model.SetGems("chipped-amethyst:1", &problem));
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz",
@@ -274,14 +265,14 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
 {
-    model.hoard[Rune("El")] = 3;
-    model.hoard[Rune("Zod")] = 999999;
+    model.hoard[RuneByCaption("El")] = 3;
+    model.hoard[RuneByCaption("Zod")] = 999999;
     const std::filesystem::path path = UniqueTempPath("tolvane_hoard") + ".txt";
     std::string problem;
     ASSERT_TRUE(model.SaveHoard(path, &problem)) << problem;
     model.hoard.fill(0);
     ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
-    EXPECT_EQ(model.hoard[Rune("Zod")], 999999);
+    EXPECT_EQ(model.hoard[RuneByCaption("Zod")], 999999);
     EXPECT_EQ(model.RunesOwned(), 1000002);
 
     const struct { const char* bytes; const char* problem; } cases[] = {
@@ -303,7 +294,7 @@ TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
 TEST(DataFiles, ADamagedFileIsRefusedNamingFileAndLine)
 {
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(SOURCE + "/data/d2bases.tsv", &bytes));
+    ASSERT_TRUE(ReadWholeFile(PROJECT_ROOT + "/data/d2bases.tsv", &bytes));
     const size_t third = bytes.find('\n', bytes.find('\n', bytes.find("\nword\t") + 1) + 1);
     TempFile damaged(bytes.substr(0, third + 1) + "Spirit\tfour\n");
     BasesFile bases;

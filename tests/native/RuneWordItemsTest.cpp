@@ -10,22 +10,15 @@
 #include "catalogue/FileOpen.h"
 #include "saves/RuneWordItems.h"
 #include "saves/SaveReader.h"
+#include "SaveFixtures.h"
 
 namespace {
-
-const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
 
 std::string Shipped(const std::string& name)
 {
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/" + name, &bytes)) << name;
     return bytes;
-}
-
-const SaveFacts& Facts()
-{
-    static const SaveFacts facts = ParseSaveFacts(Shipped("d2saves.tsv"));
-    return facts;
 }
 
 const RollFacts& Rolls()
@@ -38,13 +31,6 @@ const std::vector<BaseRecord>& Bases()
 {
     static const BasesFile bases = ParseBasesFile(Shipped("d2bases.tsv"));
     return bases.records;
-}
-
-SaveFileHoard Read(const std::string& name)
-{
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(SAVES + name, &bytes)) << name;
-    return ReadSaveFile(name, bytes, Facts());
 }
 
 const std::vector<std::string> FIXTURES = {
@@ -60,7 +46,7 @@ const std::vector<OwnedWordItem>& AllItems()
     static const std::vector<OwnedWordItem> items = [] {
         std::vector<SaveFileHoard> files;
         for (const std::string& name : FIXTURES)
-            files.push_back(Read(name));
+            files.push_back(ReadFixtureSave(name));
         return RuneWordItemsOf(files, Rolls());
     }();
     return items;
@@ -250,9 +236,9 @@ TEST(RuneWordItems, SharedRunesAreToldApartByTheBase)
 TEST(RuneWordItems, DamagedFileGivesNone)
 {
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(SAVES + "rotw-105/shiniki.d2s", &bytes));
+    ASSERT_TRUE(ReadWholeFile(SaveFixturesFolder() + "rotw-105/shiniki.d2s", &bytes));
     bytes.resize(bytes.size() - 40);
-    const SaveFileHoard cut = ReadSaveFile("cut.d2s", bytes, Facts());
+    const SaveFileHoard cut = ReadSaveFile("cut.d2s", bytes, ShippedSaveFacts());
     EXPECT_FALSE(cut.Read());
     EXPECT_TRUE(cut.wordItems.words.empty());
     EXPECT_TRUE(RuneWordItemsOf({cut}, Rolls()).empty());
@@ -317,7 +303,7 @@ TEST(LarzukCandidates, SuperiorItemsGetLarzukButNotTheCube)
 // every magic, rare, set or unique item are not.
 TEST(LarzukCandidates, RealStashOffersOnlyUnsocketedPlainItems)
 {
-    const SaveFileHoard stash = Read("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    const SaveFileHoard stash = ReadFixtureSave("rotw-105/ModernSharedStashSoftCoreV2.d2i");
     ASSERT_TRUE(stash.Read()) << stash.problem;
     const std::vector<LarzukCandidate> candidates = LarzukCandidatesOf({stash}, Rolls(), Bases());
     std::vector<std::string> monarchPlaces;

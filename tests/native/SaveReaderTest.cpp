@@ -14,32 +14,11 @@
 #include "saves/SaveHoard.h"
 #include "saves/SaveItems.h"
 #include "saves/SaveReader.h"
+#include "SaveFixtures.h"
+#include "TestSupport.h"
 
 namespace {
 
-const std::string SAVES = std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
-
-const SaveFacts& Facts()
-{
-    static const SaveFacts facts = [] {
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/d2saves.tsv", &bytes));
-        return ParseSaveFacts(bytes);
-    }();
-    return facts;
-}
-
-std::string Bytes(const std::string& name)
-{
-    std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(SAVES + name, &bytes)) << name;
-    return bytes;
-}
-
-SaveFileHoard Read(const std::string& name)
-{
-    return ReadSaveFile(name, Bytes(name), Facts());
-}
 
 const SavePlace* Place(const SaveFileHoard& hoard, const std::string& name)
 {
@@ -75,33 +54,25 @@ std::vector<std::string> TabsOf(const std::string& stash)
     return tabs;
 }
 
-int Rune(const char* caption)
-{
-    for (int i = 0; i < RUNE_COUNT; ++i) {
-        if (std::string(RUNE_TABLE[i].caption) == caption)
-            return i;
-    }
-    return -1;
-}
 
 }  // namespace
 
 TEST(SaveFacts, TheShippedFactsCoverEveryVersion)
 {
-    ASSERT_TRUE(Facts().problems.empty()) << Facts().problems[0];
+    ASSERT_TRUE(ShippedSaveFacts().problems.empty()) << ShippedSaveFacts().problems[0];
     for (int version : {96, 97, 98, 99, 105})
-        EXPECT_NE(Facts().ForVersion(version), nullptr) << version;
+        EXPECT_NE(ShippedSaveFacts().ForVersion(version), nullptr) << version;
     // The resistances' widths change with D2R 2.5 (save version 99).
-    EXPECT_EQ(Facts().ForVersion(98)->stats.at(39).saveBits, 8);
-    EXPECT_EQ(Facts().ForVersion(98)->stats.at(39).saveAdd, 50);
-    EXPECT_EQ(Facts().ForVersion(99)->stats.at(39).saveBits, 9);
-    EXPECT_EQ(Facts().ForVersion(105)->stats.at(39).saveAdd, 200);
-    const ItemFact& el = Facts().ForVersion(105)->items.at("r01");
+    EXPECT_EQ(ShippedSaveFacts().ForVersion(98)->stats.at(39).saveBits, 8);
+    EXPECT_EQ(ShippedSaveFacts().ForVersion(98)->stats.at(39).saveAdd, 50);
+    EXPECT_EQ(ShippedSaveFacts().ForVersion(99)->stats.at(39).saveBits, 9);
+    EXPECT_EQ(ShippedSaveFacts().ForVersion(105)->stats.at(39).saveAdd, 200);
+    const ItemFact& el = ShippedSaveFacts().ForVersion(105)->items.at("r01");
     EXPECT_EQ(el.kind, "rune");
     EXPECT_EQ(el.name, "El");
-    EXPECT_TRUE(Facts().ForVersion(105)->items.at("box").quest);   // the Horadric Cube
-    EXPECT_TRUE(Facts().ForVersion(105)->items.at("key").stackable);
-    EXPECT_EQ(Facts().ForVersion(105)->items.at("uit").kind, "shields");
+    EXPECT_TRUE(ShippedSaveFacts().ForVersion(105)->items.at("box").quest);   // the Horadric Cube
+    EXPECT_TRUE(ShippedSaveFacts().ForVersion(105)->items.at("key").stackable);
+    EXPECT_EQ(ShippedSaveFacts().ForVersion(105)->items.at("uit").kind, "shields");
 }
 
 // What the files' own description says a correct reader finds, place by
@@ -128,7 +99,7 @@ TEST(SaveReader, RunesAndBasesOfRealFilesByPlace)
         {"rotw-105/SharedStashSoftCoreV2.d2i", 0, 0, "shared tab 1", 0},
     };
     for (const auto& c : cases) {
-        const SaveFileHoard hoard = Read(c.file);
+        const SaveFileHoard hoard = ReadFixtureSave(c.file);
         ASSERT_TRUE(hoard.Read()) << c.file << ": " << hoard.problem;
         EXPECT_EQ(hoard.RuneTotal(), c.runes) << c.file;
         EXPECT_EQ(hoard.BaseTotal(), c.bases) << c.file;
@@ -141,11 +112,11 @@ TEST(SaveReader, RunesAndBasesOfRealFilesByPlace)
 TEST(SaveReader, EveryRealFileReadsToItsEnd)
 {
     for (const char* folder : {"examples-96-99", "rotw-105", "modes-105", "first-save-105"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(SAVES + folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFixturesFolder() + folder)) {
             const std::string name = entry.path().filename().string();
             if (!IsSaveFileName(name))
                 continue;
-            const SaveFileHoard hoard = Read(std::string(folder) + "/" + name);
+            const SaveFileHoard hoard = ReadFixtureSave(std::string(folder) + "/" + name);
             EXPECT_TRUE(hoard.Read()) << name << ": " << hoard.problem;
         }
     }
@@ -155,7 +126,7 @@ TEST(SaveReader, EveryRealFileReadsToItsEnd)
 // the stack value and not the stale grid position; every tab a place.
 TEST(SaveReader, TheRuneTabCountsStacks)
 {
-    const SaveFileHoard stash = Read("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    const SaveFileHoard stash = ReadFixtureSave("rotw-105/ModernSharedStashSoftCoreV2.d2i");
     ASSERT_TRUE(stash.Read()) << stash.problem;
     ASSERT_EQ(stash.places.size(), 7u);  // five normal tabs, the currency tab, the chronicle
     for (size_t i = 0; i < stash.places.size(); ++i)
@@ -163,7 +134,7 @@ TEST(SaveReader, TheRuneTabCountsStacks)
     const SavePlace& runes = stash.places[5];
     EXPECT_EQ(Runes(runes), 341);
     // The tab's first item: five Eld, at a grid position that says four.
-    EXPECT_GE(runes.runes[Rune("Eld")], 5);
+    EXPECT_GE(runes.runes[RuneByCaption("Eld")], 5);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(Runes(stash.places[i]), 0) << stash.places[i].name;
 }
@@ -178,7 +149,7 @@ TEST(SaveReader, EmptyBasesWithTheirSocketsAndQuality)
         {"examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i", "shared tab 3", "crs", 5, false},
     };
     for (const Expected& c : cases) {
-        const SaveFileHoard hoard = Read(c.file);
+        const SaveFileHoard hoard = ReadFixtureSave(c.file);
         const SavePlace* place = Place(hoard, c.place);
         ASSERT_NE(place, nullptr) << c.file;
         bool found = false;
@@ -192,7 +163,7 @@ TEST(SaveReader, EmptyBasesWithTheirSocketsAndQuality)
         }
         EXPECT_TRUE(found) << c.file << ": no " << c.code;
     }
-    const SaveFileHoard barbarian = Read("examples-96-99/99-Barbarian.d2s");
+    const SaveFileHoard barbarian = ReadFixtureSave("examples-96-99/99-Barbarian.d2s");
     EXPECT_EQ(Place(barbarian, "stash")->bases.at(0).name, "Dusk Shroud");
     EXPECT_EQ(Place(barbarian, "stash")->bases.at(0).kind, "body-armor");
 }
@@ -201,9 +172,9 @@ TEST(SaveReader, EmptyBasesWithTheirSocketsAndQuality)
 // magic item with sockets, equipped items, the mercenary's.
 TEST(SaveReader, ItemsThatAreNotThePlayersToUseAreNotCounted)
 {
-    const std::string bytes = Bytes("examples-96-99/99-Barbarian.d2s");
+    const std::string bytes = FixtureSaveBytes("examples-96-99/99-Barbarian.d2s");
     BitReader bits(bytes, 848);  // the player's list, after the attributes and skills
-    const ItemLayout layout{99, false, Facts().ForVersion(99)};
+    const ItemLayout layout{99, false, ShippedSaveFacts().ForVersion(99)};
     const std::vector<SaveItem> items = ReadItemList(bits, layout);
     ASSERT_EQ(items.size(), 86u);
     int socketedRunes = 0, magicWithSockets = 0, equipped = 0, storedRunes = 0;
@@ -217,13 +188,13 @@ TEST(SaveReader, ItemsThatAreNotThePlayersToUseAreNotCounted)
     EXPECT_GT(socketedRunes, 0);
     EXPECT_GT(equipped, 0);
     EXPECT_EQ(storedRunes, 7);
-    EXPECT_EQ(Read("examples-96-99/99-Barbarian.d2s").RuneTotal(), 7) << "socketed runes are not the player's to use";
+    EXPECT_EQ(ReadFixtureSave("examples-96-99/99-Barbarian.d2s").RuneTotal(), 7) << "socketed runes are not the player's to use";
     (void)magicWithSockets;
 
     // The same empty Dusk Shroud, equipped instead of stored: no base.
     std::string worn = bytes;
     worn[1036 + 4] = static_cast<char>((worn[1036 + 4] & ~0x38) | (1 << 3));  // location: bits 35-37
-    const SaveFileHoard wornHoard = ReadSaveFile("worn", worn, Facts());
+    const SaveFileHoard wornHoard = ReadSaveFile("worn", worn, ShippedSaveFacts());
     ASSERT_TRUE(wornHoard.Read()) << wornHoard.problem;
     EXPECT_EQ(wornHoard.BaseTotal(), 0u);
 }
@@ -241,14 +212,14 @@ TEST(SaveReader, WorkedExamples)
         code += ReadCodeCharacter(bits);
     EXPECT_EQ(code, "r02 ");
     BitReader again(item, 0);
-    const SaveItem eld = ReadItem(again, {105, true, Facts().ForVersion(105)});
+    const SaveItem eld = ReadItem(again, {105, true, ShippedSaveFacts().ForVersion(105)});
     EXPECT_EQ(eld.code, "r02");
     EXPECT_EQ(eld.stack, 5);
     EXPECT_EQ(again.BytePosition(), 11u);
 
-    const std::string complex = Bytes("examples-96-99/96-complex.d2s");
+    const std::string complex = FixtureSaveBytes("examples-96-99/96-complex.d2s");
     BitReader v96(complex, 2188);
-    const SaveItem ral = ReadItem(v96, {96, false, Facts().ForVersion(96)});
+    const SaveItem ral = ReadItem(v96, {96, false, ShippedSaveFacts().ForVersion(96)});
     EXPECT_EQ(ral.code, "r08");
     EXPECT_EQ(ral.panel, PANEL_STASH);
     EXPECT_EQ(v96.BytePosition(), 2188u + 14);
@@ -261,7 +232,7 @@ TEST(SaveReader, EveryPrefixOfARealFileIsRefused)
 {
     for (const char* name : {"examples-96-99/99-Barbarian.d2s", "examples-96-99/96-complex.d2s",
                              "rotw-105/ModernSharedStashSoftCoreV2.d2i", "rotw-105/shinki.d2s"}) {
-        const std::string bytes = Bytes(name);
+        const std::string bytes = FixtureSaveBytes(name);
         std::set<size_t> tabEnds;
         if (IsSaveFileName(name) && std::string(name).find(".d2i") != std::string::npos) {
             size_t end = 0;
@@ -269,7 +240,7 @@ TEST(SaveReader, EveryPrefixOfARealFileIsRefused)
                 tabEnds.insert(end += tab.size());
         }
         for (size_t size = 0; size < bytes.size(); ++size) {
-            const SaveFileHoard hoard = ReadSaveFile(name, bytes.substr(0, size), Facts());
+            const SaveFileHoard hoard = ReadSaveFile(name, bytes.substr(0, size), ShippedSaveFacts());
             if (tabEnds.count(size)) {
                 ASSERT_TRUE(hoard.Read()) << name << " cut after a tab at " << size << ": " << hoard.problem;
                 continue;
@@ -285,12 +256,12 @@ TEST(SaveReader, EveryPrefixOfARealFileIsRefused)
 // or the file still reads to its end.
 TEST(SaveReader, AFlippedBitIsCaughtOrReadToTheEnd)
 {
-    const std::string bytes = Bytes("examples-96-99/99-Barbarian.d2s");
+    const std::string bytes = FixtureSaveBytes("examples-96-99/99-Barbarian.d2s");
     int caught = 0;
     for (size_t bit = 0; bit < bytes.size() * 8; ++bit) {
         std::string flipped = bytes;
         flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, Facts());
+        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, ShippedSaveFacts());
         if (!hoard.Read()) {
             ++caught;
             ASSERT_TRUE(hoard.places.empty());
@@ -301,19 +272,19 @@ TEST(SaveReader, AFlippedBitIsCaughtOrReadToTheEnd)
     for (size_t bit = 1036 * 8 + 153; bit < 1036 * 8 + 162; ++bit) {
         std::string flipped = bytes;
         flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        EXPECT_FALSE(ReadSaveFile("flipped", flipped, Facts()).Read()) << "bit " << bit;
+        EXPECT_FALSE(ReadSaveFile("flipped", flipped, ShippedSaveFacts()).Read()) << "bit " << bit;
     }
     EXPECT_GT(caught, 0);
 }
 
 TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
 {
-    const std::string barbarian = Bytes("examples-96-99/99-Barbarian.d2s");
+    const std::string barbarian = FixtureSaveBytes("examples-96-99/99-Barbarian.d2s");
     std::string wrongSize = barbarian;
     wrongSize[8] = static_cast<char>(wrongSize[8] + 1);
     std::string version = barbarian;
     version[4] = 100;
-    std::string stashTab = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    std::string stashTab = FixtureSaveBytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
     stashTab[0x10] = 10;  // a tab smaller than its header
     stashTab[0x11] = 0;
     const struct { std::string bytes; const char* says; } cases[] = {
@@ -323,14 +294,14 @@ TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
         {version, "save version 100 is not one this reader knows"},
         {stashTab, "shared tab 1: a tab size of 10 bytes, less than its header (byte 16)"},
         {barbarian + std::string(3, '\0'), "the header gives the size"},
-        {Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 500),
+        {FixtureSaveBytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i").substr(0, 500),
          "shared tab 1: a tab size of 566 bytes, past the end of the file (byte 16)"},
         // Cut inside the third tab's header.
-        {Bytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 140),
+        {FixtureSaveBytes("rotw-105/SharedStashSoftCoreV2.d2i").substr(0, 140),
          "shared tab 3: the file ends inside a tab's header (it is truncated) (byte 140)"},
     };
     for (const auto& c : cases) {
-        const SaveFileHoard hoard = ReadSaveFile("file", c.bytes, Facts());
+        const SaveFileHoard hoard = ReadSaveFile("file", c.bytes, ShippedSaveFacts());
         EXPECT_NE(hoard.problem.find(c.says), std::string::npos) << hoard.problem;
     }
 }
@@ -339,11 +310,11 @@ TEST(SaveReader, OneMessageForAFileThatCannotBeRead)
 TEST(SaveReader, AVersionWithoutItsFactsNamesTheTablesItNeeds)
 {
     SaveFacts only31;
-    only31.sets.push_back(*Facts().ForVersion(105));
-    const SaveFileHoard lod = ReadSaveFile("96-complex.d2s", Bytes("examples-96-99/96-complex.d2s"), only31);
+    only31.sets.push_back(*ShippedSaveFacts().ForVersion(105));
+    const SaveFileHoard lod = ReadSaveFile("96-complex.d2s", FixtureSaveBytes("examples-96-99/96-complex.d2s"), only31);
     EXPECT_EQ(lod.problem, "save version 96 needs the facts of the LoD 1.13c tables, which are not loaded "
                            "(loaded: 105) (byte 4)");
-    EXPECT_TRUE(ReadSaveFile("shinki.d2s", Bytes("rotw-105/shinki.d2s"), only31).Read());
+    EXPECT_TRUE(ReadSaveFile("shinki.d2s", FixtureSaveBytes("rotw-105/shinki.d2s"), only31).Read());
 }
 
 namespace {
@@ -352,8 +323,8 @@ namespace {
 // of the two real 2.x stashes, then those of the first again.
 std::string NineTabStash()
 {
-    const std::string a = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
-    const std::string b = Bytes("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
+    const std::string a = FixtureSaveBytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    const std::string b = FixtureSaveBytes("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
     EXPECT_EQ(TabsOf(a).size(), 3u);
     EXPECT_EQ(TabsOf(b).size(), 3u);
     return a + b + a;
@@ -410,7 +381,7 @@ TEST(SaveReader, EveryRealSaveWithItsTotals)
     std::set<std::string> listed;
     for (const Expected& c : cases) {
         listed.insert(c.file);
-        const SaveFileHoard hoard = Read(c.file);
+        const SaveFileHoard hoard = ReadFixtureSave(c.file);
         ASSERT_TRUE(hoard.Read()) << c.file << ": " << hoard.problem;
         EXPECT_EQ(hoard.RuneTotal(), c.runes) << c.file;
         EXPECT_EQ(hoard.GemTotal(), c.gems) << c.file;
@@ -418,7 +389,7 @@ TEST(SaveReader, EveryRealSaveWithItsTotals)
         EXPECT_EQ(hoard.places.size(), c.places) << c.file;
     }
     // A fixture added without its totals is caught here.
-    for (const auto& folder : std::filesystem::directory_iterator(SAVES)) {
+    for (const auto& folder : std::filesystem::directory_iterator(SaveFixturesFolder())) {
         if (!folder.is_directory())
             continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -428,8 +399,8 @@ TEST(SaveReader, EveryRealSaveWithItsTotals)
             }
         }
     }
-    EXPECT_EQ(Read("modes-105/barbclassic_v105.d2s").characterName, "barbclassic");
-    EXPECT_EQ(Read("first-save-105/barbclassic-first-save.d2s").version, 105);
+    EXPECT_EQ(ReadFixtureSave("modes-105/barbclassic_v105.d2s").characterName, "barbclassic");
+    EXPECT_EQ(ReadFixtureSave("first-save-105/barbclassic-first-save.d2s").version, 105);
 }
 
 // Tabs follow one another to the file's end, whatever their number and the
@@ -437,7 +408,7 @@ TEST(SaveReader, EveryRealSaveWithItsTotals)
 TEST(SaveReader, StashTabsToTheFileEnd)
 {
     const std::string nine = NineTabStash();
-    const SaveFileHoard hoard = ReadSaveFile("SharedStashSoftCoreV2.d2i", nine, Facts());
+    const SaveFileHoard hoard = ReadSaveFile("SharedStashSoftCoreV2.d2i", nine, ShippedSaveFacts());
     ASSERT_TRUE(hoard.Read()) << hoard.problem;
     ASSERT_EQ(hoard.places.size(), 9u);
     EXPECT_EQ(hoard.places[8].name, "shared tab 9");
@@ -446,19 +417,19 @@ TEST(SaveReader, StashTabsToTheFileEnd)
     EXPECT_EQ(Runes(hoard.places[4]), 6);  // the second stash's tab 2
 
     // Renamed copies read the same: the name plays no part.
-    const std::string modern = Bytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    const std::string modern = FixtureSaveBytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
     for (const char* name : {"Copy of ModernSharedStashSoftCoreV2.d2i", "backup-2026-01-02.d2i", "stash.d2i"}) {
-        const SaveFileHoard copy = ReadSaveFile(name, modern, Facts());
+        const SaveFileHoard copy = ReadSaveFile(name, modern, ShippedSaveFacts());
         ASSERT_TRUE(copy.Read()) << name << ": " << copy.problem;
         EXPECT_EQ(copy.places.size(), 7u) << name;
         EXPECT_EQ(copy.RuneTotal(), 341) << name;
         EXPECT_EQ(copy.GemTotal(), 858) << name;
     }
-    const SaveFileHoard nineRenamed = ReadSaveFile("ModernSharedStashSoftCoreV2.d2i", nine, Facts());
+    const SaveFileHoard nineRenamed = ReadSaveFile("ModernSharedStashSoftCoreV2.d2i", nine, ShippedSaveFacts());
     EXPECT_EQ(nineRenamed.places.size(), 9u) << nineRenamed.problem;
 
     // A tab that stops short of the file's end, or runs past it.
-    const std::string a = Bytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
+    const std::string a = FixtureSaveBytes("examples-96-99/stash-SharedStashSoftCoreV2_0x63.d2i");
     const struct { std::string bytes; const char* says; } faults[] = {
         {nine + std::string(10, '\0'), "shared tab 10: the file ends inside a tab's header"},
         {nine + nine.substr(0, 100), "shared tab 10: a tab size of 566 bytes, past the end of the file"},
@@ -466,7 +437,7 @@ TEST(SaveReader, StashTabsToTheFileEnd)
         {a.substr(0, a.size() - 1), "past the end of the file"},
     };
     for (const auto& c : faults) {
-        const SaveFileHoard damaged = ReadSaveFile("stash.d2i", c.bytes, Facts());
+        const SaveFileHoard damaged = ReadSaveFile("stash.d2i", c.bytes, ShippedSaveFacts());
         EXPECT_NE(damaged.problem.find(c.says), std::string::npos) << damaged.problem;
         EXPECT_TRUE(damaged.places.empty());
     }
@@ -477,14 +448,14 @@ TEST(SaveReader, StashTabsToTheFileEnd)
 // game's of today.
 TEST(SaveReader, GemsByPlaceAndByStack)
 {
-    const std::string modern = Bytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
-    const SaveFileHoard stash = ReadSaveFile("stash.d2i", modern, Facts());
+    const std::string modern = FixtureSaveBytes("rotw-105/ModernSharedStashSoftCoreV2.d2i");
+    const SaveFileHoard stash = ReadSaveFile("stash.d2i", modern, ShippedSaveFacts());
     ASSERT_TRUE(stash.Read()) << stash.problem;
     // The currency tab read item by item: the gem stacks' values.
     const std::vector<std::string> tabs = TabsOf(modern);
     ASSERT_EQ(tabs.size(), 7u);
     BitReader bits(tabs[5], 64);
-    const std::vector<SaveItem> items = ReadItemList(bits, {105, true, Facts().ForVersion(105)});
+    const std::vector<SaveItem> items = ReadItemList(bits, {105, true, ShippedSaveFacts().ForVersion(105)});
     int64_t stacked = 0;
     int emptyStacks = 0;
     GemCounts byCode;
@@ -507,11 +478,11 @@ TEST(SaveReader, GemsByPlaceAndByStack)
     EXPECT_EQ(stash.gemNames.at("skz"), "Perfect Skull");
 
     // A 2.x (99) stash: one gem per item; the LoD-era name is today's.
-    const SaveFileHoard old = Read("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
+    const SaveFileHoard old = ReadFixtureSave("examples-96-99/stash-SharedStashSoftCoreV2.d2i");
     EXPECT_EQ(old.places[1].gems.at("gcb"), 3);
     EXPECT_EQ(old.places[2].gems.at("gpr"), 3);
     EXPECT_EQ(old.gemNames.at("gcb"), "Chipped Sapphire");
-    const SaveFileHoard elmegaard = Read("examples-96-99/97-Elmegaard.d2s");
+    const SaveFileHoard elmegaard = ReadFixtureSave("examples-96-99/97-Elmegaard.d2s");
     EXPECT_EQ(elmegaard.places[0].gems.at("gfy"), 1);
     EXPECT_EQ(elmegaard.gemNames.at("gfy"), "Flawed Topaz");
 
@@ -521,7 +492,7 @@ TEST(SaveReader, GemsByPlaceAndByStack)
     EXPECT_EQ(GemCountTotal(total), 858 + 63);
     EXPECT_EQ(GemNamesOf(both).at("gcb"), "Chipped Sapphire");
     // What is a gem comes from the facts: without "gem" as its kind, none.
-    SaveFacts noGems = Facts();
+    SaveFacts noGems = ShippedSaveFacts();
     for (FactsSet& set : noGems.sets) {
         for (auto& entry : set.items) {
             if (entry.second.kind == "gem")
@@ -538,12 +509,12 @@ TEST(SaveReader, ASocketedItemWithSocketedItemsIsDamage)
 {
     // Version 96 gives a socketed rune a 3-bit count of its own filled
     // sockets: a flipped bit there makes it claim some.
-    const std::string bytes = Bytes("examples-96-99/96-complex.d2s");
+    const std::string bytes = FixtureSaveBytes("examples-96-99/96-complex.d2s");
     int claims = 0;
     for (size_t bit = 765 * 8; bit < bytes.size() * 8; ++bit) {
         std::string flipped = bytes;
         flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, Facts());
+        const SaveFileHoard hoard = ReadSaveFile("flipped", flipped, ShippedSaveFacts());
         if (hoard.problem.find("socketed items of its own") == std::string::npos)
             continue;
         ++claims;
@@ -562,7 +533,7 @@ TEST(SaveReader, AnIdentifiedItemWithFlagBit28IsRefused)
     std::string item("\x10\x00\xA0\x10\x05\x10\xF4\x7C\x33\x59\x00", 11);
     BitReader bits(item, 0);
     try {
-        ReadItem(bits, {105, true, Facts().ForVersion(105)});
+        ReadItem(bits, {105, true, ShippedSaveFacts().ForVersion(105)});
         ADD_FAILURE() << "read";
     } catch (const SaveError& error) {
         EXPECT_EQ(error.what, "an identified item with flag bit 28, whose trailer no known rule reads");

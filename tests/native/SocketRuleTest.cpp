@@ -12,10 +12,10 @@
 #include "importer/ItemCategories.h"
 #include "importer/PaneLayout.h"
 #include "importer/SocketRule.h"
+#include "TestSupport.h"
 
 namespace {
 
-const std::string SOURCE = std::string(TOLVANE_SOURCE_DIR) + "/data/source";
 
 class SocketRule : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
     {
         data = new GameData();
         ImportReport report;
-        ASSERT_TRUE(LoadGameData(SOURCE, *data, report));
+        ASSERT_TRUE(LoadGameData(ShippedTablesFolder(), *data, report));
     }
     static void TearDownTestSuite() { delete data; }
 

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "catalogue/RuneTables.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -73,4 +75,13 @@ RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, i
     std::strncpy(entry.name, name.c_str(), sizeof entry.name - 1);
     std::strncpy(entry.description, description.c_str(), sizeof entry.description - 1);
     return entry;
+}
+
+int RuneByCaption(const char* caption)
+{
+    for (int rune = 0; rune < RUNE_COUNT; ++rune) {
+        if (std::strcmp(RUNE_TABLE[rune].caption, caption) == 0)
+            return rune;
+    }
+    return -1;
 }

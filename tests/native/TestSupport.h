@@ -44,3 +44,19 @@ LoadResult LoadPath(const std::string& path);
 // An entry as the reader would make it from the given fields.
 RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, int itemTypes,
                         const std::string& name, const std::string& description = "");
+
+// The rune whose check box says `caption` ("El" .. "Zod"), or -1.
+int RuneByCaption(const char* caption);
+
+// The game's tables the shipped data files are imported from.
+inline std::string ShippedTablesFolder()
+{
+    return std::string(TOLVANE_SOURCE_DIR) + "/data/source";
+}
+
+// The fixtures' saves folder, ending in '/': names such as
+// "examples-96-99/98-Agelatus.d2s" are relative to it.
+inline std::string SaveFixturesFolder()
+{
+    return std::string(TOLVANE_FIXTURES_DIR) + "/saves/";
+}

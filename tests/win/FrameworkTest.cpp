@@ -8,10 +8,9 @@
 #include "app/AboutDlg.h"
 #include "app/TolvaneDlg.h"
 #include "res/resource.h"
+#include "TestResources.h"
 
 namespace {
-
-constexpr UINT IDD_LINK_TEST = 900;
 
 // A bound static that counts what reaches its own object.
 class CountingStatic : public CStatic {

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "TestResources.h"
 #include "WinTestSupport.h"
 #include "hyperlink/HyperLink.h"
 #include "linklogic/LinkAppearance.h"
 
 namespace {
 
-constexpr UINT IDD_LINK_TEST = 900;
-constexpr int LEFT_ID = 901, CENTRE_ID = 902, RIGHT_ID = 903, IMAGE_ID = 904, EMPTY_ID = 905;
+constexpr int LEFT_ID = IDC_LINK_LEFT, CENTRE_ID = IDC_LINK_CENTRE, RIGHT_ID = IDC_LINK_RIGHT, IMAGE_ID = IDC_LINK_IMAGE,
+              EMPTY_ID = IDC_LINK_EMPTY;
 
 class LinkTestDialog : public CDialog {
 public:
