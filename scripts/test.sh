@@ -4,10 +4,10 @@
 #   Windows: the win64 preset is built first (both cores), then its suites
 #            run under Wine, several at a time (tests/win/WinTests.cmake);
 #   the rest, meanwhile: the native preset and its suites; the fuzzers, run
-#            for a minute; the win32 preset (it must compile and link); the
-#            Windows build of README.md's own commands; and scripts/package.sh
-#            in clean build trees of its own, so that the release command
-#            cannot fail unseen.
+#            for a minute while the win32 preset (it must compile and link),
+#            the Windows build of README.md's own commands and
+#            scripts/package.sh in clean build trees of its own (so that the
+#            release command cannot fail unseen) build beside them.
 # Builds in the second lane run at a lower priority than the tests. All
 # compilations go through one compiler cache (scripts/build-env.sh), so that
 # README.md's build and package.sh's trees only link. Each part's output is
@@ -53,12 +53,19 @@ the_rest() {
     part build-native nice scripts/build-all.sh native || return 1
     part native-suites ctest --preset native -j 2 || status=1
     part build-fuzzers nice scripts/fuzz.sh --build-only || return 1
-    part fuzzing scripts/fuzz.sh 60 || status=1
-    part build-win32 nice scripts/build-all.sh win32 || return 1
-    part build-as-readme nice scripts/build-as-readme.sh || status=1
-    rm -rf build/package-win64 build/package-win32 build/package-dist
-    part package-clean env TOLVANE_TREES=build/package- TOLVANE_DIST=build/package-dist nice scripts/package.sh ||
-        status=1
+    # A fuzzer runs on one core: the builds that follow take the other.
+    part fuzzing scripts/fuzz.sh 60 &
+    local fuzzing=$!
+    local win32=0
+    part build-win32 nice scripts/build-all.sh win32 || win32=1
+    if [ $win32 -eq 0 ]; then
+        part build-as-readme nice scripts/build-as-readme.sh || status=1
+        rm -rf build/package-win64 build/package-win32 build/package-dist
+        part package-clean env TOLVANE_TREES=build/package- TOLVANE_DIST=build/package-dist nice scripts/package.sh ||
+            status=1
+    fi
+    wait $fuzzing || status=1
+    [ $win32 -eq 0 ] || status=1
     # What the compiler cache saved: README.md's build and package.sh's trees.
     if command -v ccache >/dev/null; then part compiler-cache ccache --show-stats || true; fi
     return $status
