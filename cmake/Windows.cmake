@@ -48,6 +48,11 @@ target_link_libraries(Tolvane PRIVATE tolvane_app)
 # The main dialog, with its catalogue inside, lives on the start-up stack:
 # 1 MB reserved, 4 KB committed.
 target_link_options(Tolvane PRIVATE "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
+# Every library of the dialog keeps an object per source, so that the program
+# links only the objects it uses: one object per library would bring in, with
+# the companion's code, the C++ streams it does without.
+set_target_properties(tolvane_framework tolvane_hyperlink tolvane_linklogic tolvane_app tolvane_search
+                      tolvane_catalogue PROPERTIES UNITY_BUILD OFF)
 
 if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
   add_test(NAME executable_is_self_contained
