@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the core suites: collected messages, catalogue files made
-// from exact bytes, and catalogue entries built in place.
+// from exact bytes, catalogue entries built in place, runes by their captions
+// and the folders of the game's tables and of the fixtures' saves.
 
 #include <memory>
 #include <string>
