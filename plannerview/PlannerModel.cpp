@@ -176,17 +176,30 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
 {
     lastReadSomething = false;
     lastReadWhole = false;
+    lastReadWaiting = false;
     if (facts.sets.empty())
         return "No save read: d2saves.tsv, which reading them needs, was not found beside the program";
-    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
+    std::vector<SaveFileStamp> stamps;
+    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts, &stamps);
     std::vector<std::string> named;
     for (const std::filesystem::path& path : paths)
         named.push_back(Utf8FromPath(path));
     lastReadWhole = !files.empty();
-    for (const SaveFileHoard& file : files)
-        lastReadWhole = lastReadWhole && file.Read();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].Read())
+            continue;
+        lastReadWhole = false;
+        const auto before = m_stamps.find(files[i].file);
+        if (onlyWhole && (before == m_stamps.end() || before->second != stamps[i]))
+            lastReadWaiting = true;
+    }
+    if (lastReadWaiting)
+        return ReadSummary(files, named);
+    m_stamps.clear();
+    for (size_t i = 0; i < files.size(); ++i)
+        m_stamps[files[i].file] = stamps[i];
     // A read that gives nothing leaves what the player typed.
-    lastReadSomething = AnySaveRead(files) && (lastReadWhole || !onlyWhole);
+    lastReadSomething = AnySaveRead(files);
     if (lastReadSomething) {
         hoard = TotalRunes(files);
         gems = TotalGems(files);

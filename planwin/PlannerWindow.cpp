@@ -1196,15 +1196,15 @@ void PlannerWindow::ReadAgain()
 {
     const std::vector<std::filesystem::path> paths(m_watchedPaths.begin(), m_watchedPaths.end());
     std::string line = m_model.ReadSaves(paths, true);
-    if (!m_model.lastReadWhole && m_retries < MOST_RETRIES) {
-        // Half written, most likely: look again shortly.
+    if (m_model.lastReadWaiting && m_retries < MOST_RETRIES) {
+        // Written since and unreadable: half written, most likely; look again shortly.
         ++m_retries;
         m_changePending = true;
         m_changedAt = ::GetTickCount64() - SETTLE_MS + WATCH_TICK_MS;
         return;
     }
     m_retries = 0;
-    if (!m_model.lastReadWhole)
+    if (m_model.lastReadWaiting)
         line = m_model.ReadSaves(paths);
     if (m_model.lastReadSomething)
         ShowCounts();

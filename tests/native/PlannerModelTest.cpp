@@ -105,6 +105,64 @@ TEST_F(PlannerModelTest, AReadThatYieldsNothingKeepsTheCounts)
     std::filesystem::remove_all(empty);
 }
 
+// Read again after the game wrote: a save that never reads (damaged, and
+// unchanged since the read before) is told at once, not waited for, while a
+// save written since that does not read yet (half written) holds the read
+// back until it reads or the window gives up.
+TEST_F(PlannerModelTest, AReadAgainWaitsOnlyForSavesWrittenSince)
+{
+    const std::filesystem::path folder = UniqueTempPath("tolvane_read_again");
+    std::filesystem::create_directories(folder);
+    const auto copy = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    std::string damaged, assassin, barbarian;
+    ASSERT_TRUE(ReadWholeFile(SAVES / "rotw-105" / "shinki.d2s", &damaged));
+    ASSERT_TRUE(ReadWholeFile(SAVES / "examples-96-99" / "99-Assassin.d2s", &assassin));
+    ASSERT_TRUE(ReadWholeFile(SAVES / "examples-96-99" / "99-Barbarian.d2s", &barbarian));
+    copy("Broken.d2s", damaged.substr(0, 2000));
+    copy("Hero.d2s", assassin);
+    std::string line = model.ReadSaves({folder});
+    ASSERT_TRUE(model.lastReadSomething) << line;
+    EXPECT_EQ(model.RunesOwned(), 3);
+
+    // The game replaces the good save; the damaged one is as it was.
+    copy("Hero.d2s", barbarian);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_TRUE(model.lastReadSomething) << line;
+    EXPECT_FALSE(model.lastReadWhole);
+    EXPECT_EQ(model.RunesOwned(), 7);
+    EXPECT_EQ(line.rfind("1 character: 7 runes, 6 gems, 1 empty base. Not read: Broken.d2s (", 0), 0u) << line;
+
+    // Half written: the counts stay, also when looked at again unchanged.
+    copy("Hero.d2s", assassin.substr(0, 300));
+    for (int look = 0; look < 2; ++look) {
+        line = model.ReadSaves({folder}, true);
+        EXPECT_TRUE(model.lastReadWaiting) << line;
+        EXPECT_FALSE(model.lastReadSomething) << line;
+        EXPECT_EQ(model.RunesOwned(), 7) << line;
+    }
+    // Done writing.
+    copy("Hero.d2s", assassin);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 3) << line;
+    // A save that appears unreadable is waited for too: the game may be writing it.
+    copy("New.d2s", barbarian.substr(0, 300));
+    line = model.ReadSaves({folder}, true);
+    EXPECT_TRUE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 3) << line;
+    // Given up on, it is told; then, unchanged, it no longer holds a read back.
+    line = model.ReadSaves({folder});
+    EXPECT_NE(line.find("New.d2s ("), std::string::npos) << line;
+    copy("Hero.d2s", barbarian);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 7) << line;
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
 {
     model.hoard[Rune("Tal")] = 1;

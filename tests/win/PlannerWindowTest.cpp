@@ -788,6 +788,37 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     std::filesystem::remove_all(folder);
 }
 
+// A damaged save beside the one the game writes does not slow the read
+// again: it never reads, and unchanged it is told at once, not waited for
+// as if half written.
+TEST_F(PlannerWindowTest, ADamagedSaveBesideDoesNotSlowTheReadAgain)
+{
+    const std::filesystem::path folder = Wide(UniqueTempPath("tolvane_live_damaged"));
+    std::filesystem::create_directories(folder);
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "rotw-105" / "shinki.d2s",
+                                  &bytes));
+        std::ofstream(folder / "Broken.d2s", std::ios::binary) << bytes.substr(0, 2000);
+    }
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    window.ReadSaves({folder.wstring()});
+    const std::wstring firstOwned = Text(IDC_PLAN_OWNED);
+    EXPECT_EQ(firstOwned, L"3 runes owned");
+
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
+    std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
+    const ULONGLONG written = ::GetTickCount64();
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 8)) << Text(IDC_PLAN_STATUS);
+    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"7 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty "
+                                          L"base. Not read: Broken.d2s (", 0),
+              0u)
+        << Text(IDC_PLAN_STATUS);
+    std::filesystem::remove_all(folder);
+}
+
 namespace {
 
 struct FolderDialogDriver {
