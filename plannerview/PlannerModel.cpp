@@ -84,6 +84,28 @@ std::string PlannerModel::BaseLineName(const BaseLine& line)
            FileNameOf(line.own->file) + ")";
 }
 
+std::string PlannerModel::BaseLineShortName(const BaseLine& line)
+{
+    if (line.larzuk)
+        return "\xE2\x98\x86 " + line.record->base + ": " + line.larzuk->candidate->place;
+    if (line.own)
+        return "\xE2\x98\x85 " + line.record->base + ": " + line.own->place;
+    return line.record->base;
+}
+
+std::vector<std::string> PlannerModel::YourBasesOf(int entryIndex) const
+{
+    std::vector<std::string> lines;
+    for (const BaseLine& line : BasesOf(entryIndex)) {
+        if (!line.own && !line.larzuk)
+            break;  // the player's own come first
+        if (lines.empty())
+            lines.push_back("Your bases (\xE2\x98\x85 with its sockets, \xE2\x98\x86 to be socketed):");
+        lines.push_back(BaseLineName(line));
+    }
+    return lines;
+}
+
 std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
 {
     // The word's own row of a cube plan, whatever the other filters say.

@@ -62,6 +62,13 @@ public:
     // "☆ Thresher (yours, ethereal: stash, x.d2s) after Larzuk: 4 sockets"
     // for one Larzuk could socket.
     static std::string BaseLineName(const BaseLine& line);
+    // The same, short enough for a list's cell: the marker, the base and
+    // where it lies, "☆ Thresher: stash".
+    static std::string BaseLineShortName(const BaseLine& line);
+    // The player's own bases of the word and those Larzuk or the cube could
+    // socket, under a heading that tells the markers, each line named whole
+    // as BaseLineName names it; empty when the player has none for it.
+    std::vector<std::string> YourBasesOf(int entryIndex) const;
 
     // The gems as the player reads them, "7 Chipped Topaz, 1 Perfect Skull"
     // in the cube file's order ("none" when none is owned), and as the gems

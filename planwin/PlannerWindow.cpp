@@ -34,6 +34,10 @@ static_assert(static_cast<int>(PlanRealm::NonLadder) == 2, "REALM_CHOICES follow
 const wchar_t* const ITEM_COLUMNS[ITEM_COLUMN_COUNT] = {L"Word", L"Base", L"Place", L"Quality"};
 const int ITEM_WIDTHS[ITEM_COLUMN_COUNT] = {8, 13, 17, 5};
 constexpr int RUNES_PER_ROW = 9;
+// The gems box's height: at most so many lines, and only as long as the
+// results list keeps so many rows.
+constexpr int MOST_GEMS_LINES = 7;
+constexpr int FEWEST_LIST_LINES = 6;
 // The count boxes take MAX_RUNE_COUNT_ITEM's digits and no more.
 constexpr int COUNT_DIGITS = 6;
 static_assert(MAX_RUNE_COUNT_ITEM == 999999, "COUNT_DIGITS holds the largest count");
@@ -318,6 +322,12 @@ int PlannerWindow::WantedWidth() const
     return frame.right - frame.left;
 }
 
+int PlannerWindow::GemsHeight(int lines) const
+{
+    // The lines, the edit's frame and its margins above and below.
+    return lines * m_lineHeight + 8;
+}
+
 int PlannerWindow::Margin() const
 {
     return m_unit / 2 + 2;
@@ -361,7 +371,10 @@ void PlannerWindow::UseScale(int dpi)
     HGDIOBJ old = ::SelectObject(dc, m_font);
     SIZE digits = {};
     ::GetTextExtentPoint32W(dc, L"0123456789", 10, &digits);
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, old);
+    m_lineHeight = metrics.tmHeight > 0 ? static_cast<int>(metrics.tmHeight) : m_unit + 2;
     ::ReleaseDC(m_hwnd, dc);
     m_digitWidth = (digits.cx + 9) / 10;
     // The columns at the new scale; the bases' names are measured again.
@@ -414,7 +427,9 @@ void PlannerWindow::CreateControls()
     AddControl(WC_BUTTONW, L"Read the&m", WS_TABSTOP | BS_PUSHBUTTON, IDC_PLAN_READ_AGAIN);
     ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
     AddControl(WC_STATICW, L"&Gems", SS_RIGHT, IDC_PLAN_GEMS_LABEL);
-    HWND gems = AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, IDC_PLAN_GEMS, WS_EX_CLIENTEDGE);
+    // Many kinds of gem make a long line: it wraps, every gem in sight.
+    HWND gems = AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
+                           IDC_PLAN_GEMS, WS_EX_CLIENTEDGE);
     ::SendMessageW(gems, EM_SETCUEBANNER, TRUE,
                    reinterpret_cast<LPARAM>(L"not counted: read your saves, or type chipped-topaz:2, perfect-skull:1"));
 
@@ -485,6 +500,22 @@ void PlannerWindow::LayOut()
 {
     if (!Item(IDC_PLAN_RESULTS))
         return;
+    // The gems box as many lines high as its text wraps into at its width,
+    // taken from the results list while it keeps its fewest rows.
+    const int listRoom = PlaceControls(m_gemsLines);
+    const int wanted = std::clamp(static_cast<int>(::SendMessageW(Item(IDC_PLAN_GEMS), EM_GETLINECOUNT, 0, 0)), 1,
+                                  MOST_GEMS_LINES);
+    const int spare = (listRoom - FEWEST_LIST_LINES * (m_unit * 3 / 2 + 4)) / m_lineHeight;
+    const int lines = std::max(1, std::min(wanted, m_gemsLines + spare));
+    if (lines != m_gemsLines) {
+        m_gemsLines = lines;
+        PlaceControls(m_gemsLines);
+    }
+    ::InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+int PlannerWindow::PlaceControls(int gemsLines)
+{
     RECT client = {};
     ::GetClientRect(m_hwnd, &client);
     const int u = m_unit, margin = u / 2 + 2, line = u * 3 / 2 + 4, edit = u + 8;
@@ -537,11 +568,12 @@ void PlannerWindow::LayOut()
         below += 2 * u + 4;
     }
 
-    // The gems, the width of the window.
+    // The gems, the width of the window, `gemsLines` high; a scroll bar
+    // shows the rest.
     place(IDC_PLAN_GEMS_LABEL, margin, below + margin / 2 + 4, 3 * u, u + 2);
     place(IDC_PLAN_GEMS, margin + 3 * u + u / 2, below + margin / 2,
-          std::max(u, width - 2 * margin - 3 * u - u / 2), edit);
-    below += margin / 2 + edit;
+          std::max(u, width - 2 * margin - 3 * u - u / 2), GemsHeight(gemsLines));
+    below += margin / 2 + GemsHeight(gemsLines);
 
     // Filters: the categories in three rows of five, then the rest.
     const int filtersTop = below + margin / 2, column = 10 * u;
@@ -598,7 +630,7 @@ void PlannerWindow::LayOut()
     place(IDC_PLAN_DETAILS, detailsX, top, std::max(u, detailsWidth), std::max(u, height / 2));
     place(IDC_PLAN_BASES, detailsX, top + height / 2 + margin / 2, std::max(u, detailsWidth),
           std::max(u, height - height / 2 - margin / 2));
-    ::InvalidateRect(m_hwnd, nullptr, TRUE);
+    return height - line - tabsHeight;
 }
 
 void PlannerWindow::OnCommand(int id, int code)
@@ -641,8 +673,10 @@ void PlannerWindow::OnCommand(int id, int code)
         return;
     }
     if (id == IDC_PLAN_GEMS) {
-        if (code == EN_CHANGE)
+        if (code == EN_CHANGE) {
             ReadGems();
+            FitGems();
+        }
         return;
     }
     if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
@@ -757,8 +791,11 @@ void PlannerWindow::ReadGems()
 {
     wchar_t text[4096] = L"";
     ::GetWindowTextW(Item(IDC_PLAN_GEMS), text, 4096);
+    // A line break pasted in parts gems as a comma does.
+    std::wstring typed = text;
+    std::replace_if(typed.begin(), typed.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L',');
     std::string problem;
-    if (!m_model.SetGems(Utf8(text), &problem)) {
+    if (!m_model.SetGems(Utf8(typed), &problem)) {
         // Refused whole: the gems counted stay, and say which they are.
         const std::string counted = m_model.GemsText();
         ::SetWindowTextW(Item(IDC_PLAN_STATUS),
@@ -769,6 +806,13 @@ void PlannerWindow::ReadGems()
     }
     m_typedSinceRead = true;
     ShowResults();
+}
+
+void PlannerWindow::FitGems()
+{
+    const int lines = static_cast<int>(::SendMessageW(Item(IDC_PLAN_GEMS), EM_GETLINECOUNT, 0, 0));
+    if (std::min(lines, MOST_GEMS_LINES) != m_gemsLines)
+        LayOut();
 }
 
 void PlannerWindow::Refresh()
@@ -908,6 +952,11 @@ void PlannerWindow::ShowDetails()
             for (const std::string& step : steps)
                 text += L"\r\n" + Wide(step);
         }
+        // The player's own bases whole here, where the lines wrap; the
+        // bases list names them short.
+        const std::vector<std::string> yours = m_model.YourBasesOf(entry);
+        for (size_t at = 0; at < yours.size(); ++at)
+            text += (at == 0 ? L"\r\n\r\n" : L"\r\n") + Wide(yours[at]);
     }
     if (text != m_detailsText) {
         m_detailsText = text;
@@ -928,7 +977,7 @@ void PlannerWindow::ShowDetails()
     int row = 0, nameWidth = BASE_WIDTHS[0] * m_unit;
     for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
         const BaseRecord& record = *line.record;
-        const std::wstring name = Wide(PlannerModel::BaseLineName(line));
+        const std::wstring name = Wide(PlannerModel::BaseLineShortName(line));
         const int at = AddRow(bases, row++, name, 0);
         // The name column as wide as its longest name: the marker and the place whole.
         nameWidth = std::max(nameWidth, static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
@@ -987,6 +1036,7 @@ void PlannerWindow::ShowCounts()
         ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.hoard[rune]).c_str());
     ::SetWindowTextW(Item(IDC_PLAN_GEMS), Wide(m_model.GemsHaveText()).c_str());
     m_building = false;
+    FitGems();
     Refresh();
 }
 

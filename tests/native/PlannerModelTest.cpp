@@ -312,6 +312,21 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
         EXPECT_EQ(lines[i].larzuk, nullptr) << i << PlannerModel::BaseLineName(lines[i]);
         EXPECT_EQ(lines[i].own, nullptr) << i;
     }
+    // The list's short names; the whole lines, each once and in the list's
+    // order, under a heading that tells the markers.
+    std::vector<std::string> shortNames;
+    for (size_t i = 0; i < 6; ++i)
+        shortNames.push_back(PlannerModel::BaseLineShortName(lines[i]));
+    EXPECT_EQ(shortNames, (std::vector<std::string>{"\xE2\x98\x85 Monarch: shared tab 3",
+                                                    "\xE2\x98\x86 Monarch: shared tab 1",
+                                                    "\xE2\x98\x86 Monarch: shared tab 4",
+                                                    "\xE2\x98\x86 Monarch: shared tab 5",
+                                                    "\xE2\x98\x86 Phase Blade: stash", lines[5].record->base}));
+    const std::vector<std::string> yours = model.YourBasesOf(spirit);
+    ASSERT_EQ(yours.size(), 6u);
+    EXPECT_EQ(yours[0], "Your bases (\xE2\x98\x85 with its sockets, \xE2\x98\x86 to be socketed):");
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(yours[i + 1], PlannerModel::BaseLineName(lines[i])) << i;
     // Enigma takes 3: the Sacred Armor gets 4 from Larzuk, 1 to 4 from the cube.
     std::vector<std::string> enigma;
     for (const PlannerModel::BaseLine& line : model.BasesOf(EntryOf("Enigma"))) {
@@ -328,6 +343,7 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
     std::filesystem::remove(hoard);
     for (const PlannerModel::BaseLine& line : model.BasesOf(spirit))
         EXPECT_EQ(line.larzuk, nullptr) << PlannerModel::BaseLineName(line);
+    EXPECT_TRUE(model.YourBasesOf(spirit).empty());
 }
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)

@@ -75,8 +75,8 @@ protected:
     HWND Item(int id) const { return ::GetDlgItem(window.Handle(), id); }
     std::wstring Text(int id) const
     {
-        wchar_t text[1024] = L"";
-        ::GetWindowTextW(Item(id), text, 1024);
+        std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(Item(id))) + 1, L'\0');
+        text.resize(static_cast<size_t>(::GetWindowTextW(Item(id), text.data(), static_cast<int>(text.size()))));
         return text;
     }
     void SetCount(const char* caption, int count)
@@ -95,6 +95,13 @@ protected:
         item.cchTextMax = 512;
         ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         return text;
+    }
+    // Typed over the gems box's text, as the player types or pastes (a
+    // multi-line box tells no change of a text set whole).
+    void TypeGems(const wchar_t* text)
+    {
+        ::SendMessageW(Item(IDC_PLAN_GEMS), EM_SETSEL, 0, -1);
+        ::SendMessageW(Item(IDC_PLAN_GEMS), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
     }
     int RowCount(int id) const { return static_cast<int>(::SendMessageW(Item(id), LVM_GETITEMCOUNT, 0, 0)); }
     // The row of `word` in the results, or -1.
@@ -371,15 +378,26 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     EXPECT_NE(details.find(L"+2 to All Skills"), std::wstring::npos) << details;
     HWND bases = Item(IDC_PLAN_BASES);
     ASSERT_GT(RowCount(IDC_PLAN_BASES), 10);
-    EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+    EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch: shared tab 3");
     // Then the plain Monarchs Larzuk could socket, then every base.
     for (int row = 1; row <= 3; ++row) {
-        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch (yours, item level ", 0), 0u) << Cell(bases, row, 0);
-        EXPECT_NE(Cell(bases, row, 0).find(L"after Larzuk: 4 sockets"), std::wstring::npos) << Cell(bases, row, 0);
+        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch: shared tab ", 0), 0u) << Cell(bases, row, 0);
         EXPECT_EQ(Cell(bases, row, 1), L"Shields");
     }
-    EXPECT_EQ(Cell(bases, 4, 0),
-              L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    EXPECT_EQ(Cell(bases, 4, 0), L"\u2606 Phase Blade: stash");
+    // Named whole in the details, where the lines wrap.
+    EXPECT_NE(details.find(L"\r\n\r\nYour bases (\u2605 with its sockets, \u2606 to be socketed):\r\n"
+                           L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)\r\n"
+                           L"\u2606 Monarch (yours, item level "),
+              std::wstring::npos)
+        << details;
+    EXPECT_NE(details.find(L", ModernSharedStashSoftCoreV2.d2i) after Larzuk: 4 sockets, or the cube: 1-4 at random"),
+              std::wstring::npos)
+        << details;
+    EXPECT_NE(details.find(L"\r\n\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at "
+                           L"random"),
+              std::wstring::npos)
+        << details;
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2605"), std::wstring::npos);
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2606"), std::wstring::npos);
     for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
@@ -429,20 +447,20 @@ TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2");
+    TypeGems(L"chipped-amethyst:2");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Gems short");
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\nGems still needed: Chipped Topaz"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2, Chipped Topaz:1");
+    TypeGems(L"chipped-amethyst:2, Chipped Topaz:1");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
     // Refused whole: the gems counted stay.
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-topaz:1, ber:1");
+    TypeGems(L"chipped-topaz:1, ber:1");
     EXPECT_EQ(Text(IDC_PLAN_STATUS),
               L"Gems not taken: 'ber:1' is not a gem: name one as chipped-topaz:2. Counted: 2 Chipped Amethyst, 1 "
               L"Chipped Topaz.");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"");
+    TypeGems(L"");
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"gems not counted"), std::wstring::npos) << Text(IDC_PLAN_DETAILS);
 }
 
@@ -534,10 +552,56 @@ bool TextClipped(HWND control)
     return !multiline && size.cx > room;
 }
 
+// The boxes of long texts wrap them rather than scroll sideways: the gems
+// box shows every gem, scrolling down only in a window too small for them
+// (`gemsWhole` false), the details wrap, and the bases list names each base
+// whole in a column no wider than the list.
+void ExpectWholeTexts(HWND window, int dpi, bool gemsWhole)
+{
+    for (int id : {IDC_PLAN_GEMS, IDC_PLAN_DETAILS}) {
+        const LONG style = ::GetWindowLongW(::GetDlgItem(window, id), GWL_STYLE);
+        EXPECT_TRUE((style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL)))
+            << "control " << id << " does not wrap at " << dpi << " dpi";
+    }
+    HWND gems = ::GetDlgItem(window, IDC_PLAN_GEMS);
+    HDC dc = ::GetDC(gems);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(gems, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(gems, dc);
+    RECT lines = {};
+    ::SendMessageW(gems, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lines));
+    const LRESULT lineCount = ::SendMessageW(gems, EM_GETLINECOUNT, 0, 0);
+    if (gemsWhole || lineCount * metrics.tmHeight <= lines.bottom - lines.top) {
+        EXPECT_LE(lineCount * metrics.tmHeight, lines.bottom - lines.top)
+            << lineCount << " lines of gems do not show whole at " << dpi << " dpi";
+    } else {
+        EXPECT_TRUE(::GetWindowLongW(gems, GWL_STYLE) & WS_VSCROLL) << "the gems cannot scroll at " << dpi << " dpi";
+    }
+
+    HWND bases = ::GetDlgItem(window, IDC_PLAN_BASES);
+    RECT client = {};
+    ::GetClientRect(bases, &client);
+    const int nameWidth = static_cast<int>(::SendMessageW(bases, LVM_GETCOLUMNWIDTH, 0, 0));
+    EXPECT_LE(nameWidth, client.right) << "the bases' names scroll sideways at " << dpi << " dpi";
+    const int rows = static_cast<int>(::SendMessageW(bases, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        wchar_t text[512] = L"";
+        LVITEMW item = {};
+        item.pszText = text;
+        item.cchTextMax = 512;
+        ::SendMessageW(bases, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        EXPECT_GE(nameWidth, static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                             reinterpret_cast<LPARAM>(text))))
+            << Utf8(text) << " is cut at " << dpi << " dpi";
+    }
+}
+
 // No control is clipped by the window, cuts its own text or overlaps
 // another, but for group boxes around their members; the count boxes show
 // the largest count whole.
-void ExpectWholeLayout(HWND window, int dpi)
+void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
 {
     RECT client = {};
     ::GetClientRect(window, &client);
@@ -565,6 +629,7 @@ void ExpectWholeLayout(HWND window, int dpi)
                 << " overlap at " << dpi << " dpi";
         }
     }
+    ExpectWholeTexts(window, dpi, gemsWhole);
     HWND count = ::GetDlgItem(window, IDC_PLAN_RUNE_EDIT);
     HDC dc = ::GetDC(count);
     HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(count, WM_GETFONT, 0, 0)));
@@ -607,7 +672,10 @@ TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
         EXPECT_EQ(dpi, std::atoi(expected));
     }
     window.OpenPaths({SAVES + L"rotw-105"});
-    ExpectWholeLayout(window.Handle(), dpi);
+    ASSERT_GT(Text(IDC_PLAN_GEMS).size(), 200u) << "many gems, more than a line holds";
+    Select(L"Spirit");  // with the player's own bases and those Larzuk could socket
+    ASSERT_GT(RowCount(IDC_PLAN_BASES), 5);
+    ExpectWholeLayout(window.Handle(), dpi, true);
     // The window fits the screen's work area.
     RECT work = {}, frame = {};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
