@@ -6,6 +6,7 @@
 #include "catalogue/LetterCase.h"
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
+#include "plannerview/CountLimit.h"
 #include "plannerview/SaveReadSummary.h"
 #include "savefiles/SavePathReading.h"
 
@@ -222,9 +223,11 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         m_stamps[files[i].file] = stamps[i];
     // A read that gives nothing leaves what the player typed.
     lastReadSomething = AnySaveRead(files);
+    std::string held;
     if (lastReadSomething) {
         hoard = TotalRunes(files);
         gems = TotalGems(files);
+        held = HoldCountsAtTheLimit(hoard, gems, cube);
         gemsKnown = true;
         owned = OwnedBasesOf(files);
         larzukMarks.clear();
@@ -232,7 +235,8 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         larzukMarks = LarzukMarksByWord(larzuk);
         wordItems = RuneWordItemsOf(files, rolls);
     }
-    return ReadSummary(files, named);
+    const std::string summary = ReadSummary(files, named);
+    return held.empty() ? summary : summary + ". " + held;
 }
 
 bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)

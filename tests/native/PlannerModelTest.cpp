@@ -12,6 +12,7 @@
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
+#include "plannerview/CountLimit.h"
 #include "plannerview/DataFiles.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/SaveReadSummary.h"
@@ -390,6 +391,42 @@ TEST(DataFiles, ADamagedFileIsRefusedNamingFileAndLine)
     EXPECT_EQ(LoadSaveFactsFile(missing, &facts),
               std::vector<std::string>{"the save facts file " + missing + " cannot be opened"});
     EXPECT_FALSE(ProgramFolder().empty());
+}
+
+// A total read from saves above the one limit of a count is held at the
+// limit and told, rune and gem by name with its total; at the limit, nothing
+// is told.
+TEST_F(PlannerModelTest, TotalsAboveTheCountLimitAreHeldThereAndTold)
+{
+    const struct {
+        int64_t ber, chippedTopaz;
+        const char* told;
+    } cases[] = {
+        {999999, 999999, ""},
+        {1000000, 3, "Held at 999999: Ber (1000000 in the saves)"},
+        {5, 7000000000, "Held at 999999: Chipped Topaz (7000000000 in the saves)"},
+        {1200000, 2000000, "Held at 999999: Ber (1200000 in the saves), Chipped Topaz (2000000 in the saves)"},
+    };
+    for (const auto& c : cases) {
+        RuneHoard runes{};
+        runes[static_cast<size_t>(Rune("Ber"))] = c.ber;
+        runes[static_cast<size_t>(Rune("El"))] = 4;
+        GemHoard gems{{"gcy", c.chippedTopaz}, {"gsv", 2}};
+        EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), c.told);
+        EXPECT_EQ(runes[static_cast<size_t>(Rune("Ber"))], std::min<int64_t>(c.ber, MAX_RUNE_COUNT_ITEM)) << c.told;
+        EXPECT_EQ(runes[static_cast<size_t>(Rune("El"))], 4);
+        EXPECT_EQ(gems["gcy"], std::min<int64_t>(c.chippedTopaz, MAX_RUNE_COUNT_ITEM)) << c.told;
+        EXPECT_EQ(gems["gsv"], 2);
+    }
+    // A gem the cube file does not know, by its code.
+    RuneHoard runes{};
+    GemHoard gems{{"zzz", 1000001}};
+    EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), "Held at 999999: zzz (1000001 in the saves)");
+    // Held counts go into the gems box and a hoard file as they are.
+    model.gems = {{"gcy", MAX_RUNE_COUNT_ITEM}};
+    model.gemsKnown = true;
+    std::string problem;
+    EXPECT_TRUE(model.SetGems(model.GemsHaveText(), &problem)) << problem;
 }
 
 TEST(SaveReadSummary, OneWordingForEveryRead)
