@@ -68,6 +68,13 @@ protected:
         model.rolls = ParseRollFacts(bytes);
         g_boxes.clear();
         previousBox = SetPlannerMessageBox(CaptureBox);
+        // The window of the test before quit the thread's message loop as it
+        // closed; nothing ran that loop since. Left in the queue, that quit
+        // would end the next modal loop at once (a shell dialog's, which
+        // then gives no choice).
+        MSG quit;
+        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
         ASSERT_NE(window.Create(SW_SHOW), nullptr);
     }
     void TearDown() override { SetPlannerMessageBox(previousBox); }
@@ -893,6 +900,7 @@ struct FolderDialogDriver {
     HWND owner;
     std::wstring folder;
     std::wstring title;
+    std::wstring refused;  // the text of a box the dialog showed over itself
     std::atomic<bool> done{false};
 };
 
@@ -907,37 +915,60 @@ BOOL CALLBACK FindNameBox(HWND child, LPARAM data)
     return TRUE;
 }
 
-// From another thread, as a player would: finds the folder dialog the window
-// shows, goes to the folder by typing it into its name box, and chooses it.
+// The visible dialog window owned by `owner`, or null.
+HWND OwnedDialog(HWND owner)
+{
+    HWND dialog = nullptr;
+    while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
+        if (::GetWindow(dialog, GW_OWNER) == owner && ::IsWindowVisible(dialog))
+            return dialog;
+    }
+    return nullptr;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[1024] = L"";
+    ::GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+// From another thread, as a player would: waits until the folder dialog the
+// window shows is up with its name box and an enabled Open button, types
+// the folder's whole path into the name box, checks that it holds it, and
+// presses the Open button by its id.
 void DriveFolderDialog(FolderDialogDriver* driver)
 {
-    int step = 0;
-    for (int tries = 0; tries < 200 && !driver->done; ++tries) {
+    bool pressed = false;
+    for (int tries = 0; tries < 300 && !driver->done; ++tries) {
         ::Sleep(100);
-        HWND dialog = nullptr;
-        while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
-            if (::GetWindow(dialog, GW_OWNER) == driver->owner)
-                break;
-        }
+        HWND dialog = OwnedDialog(driver->owner);
         if (!dialog)
             continue;
-        wchar_t title[256] = L"";
-        ::GetWindowTextW(dialog, title, 256);
-        driver->title = title;
-        HWND name = nullptr;
-        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
-        if (!name)
+        driver->title = TextOf(dialog);
+        // A box over the dialog (a name refused) is read and closed: the
+        // test then fails rather than hangs.
+        if (HWND box = OwnedDialog(dialog)) {
+            HWND text = ::GetDlgItem(box, 0xFFFF);
+            driver->refused = text ? TextOf(text) : TextOf(box);
+            ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             continue;
-        if (tries > 150) {
+        }
+        if (tries > 250) {
             // Never left open: a test that fails must not hang.
             ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             continue;
         }
-        // The folder typed, and the button pressed, chooses it.
-        if (step++ == 0) {
-            ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(driver->folder.c_str()));
-            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        }
+        HWND name = nullptr;
+        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
+        HWND open = ::GetDlgItem(dialog, IDOK);
+        if (pressed || !name || !open || !::IsWindowVisible(open) || !::IsWindowEnabled(open))
+            continue;
+        ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(driver->folder.c_str()));
+        if (TextOf(name) != driver->folder)
+            continue;
+        ::PostMessageW(open, BM_CLICK, 0, 0);
+        pressed = true;
     }
 }
 
@@ -945,27 +976,26 @@ void DriveFolderDialog(FolderDialogDriver* driver)
 
 // "Read a folder..." opens the common item dialog picking folders (COM
 // started as the program starts it), and reads the folder chosen there.
-// Not run by default: under Wine 8 the dialog's result for a typed folder
-// comes and goes (GetResult gives E_UNEXPECTED on some runs, and the window
-// then tells that error). Run it with --gtest_also_run_disabled_tests.
-TEST_F(PlannerWindowTest, DISABLED_TheFolderDialogPicksAFolderToRead)
+TEST_F(PlannerWindowTest, TheFolderDialogPicksAFolderToRead)
 {
     FolderDialogDriver driver;
     driver.owner = window.Handle();
     // A folder of its own each run: the dialog opens where it was last, and
     // Wine takes the name of that very folder typed again as no choice.
     const std::filesystem::path saves = Wide(UniqueTempPath("tolvane_chosen"));
+    std::filesystem::remove_all(saves);  // Wine gives process numbers again: a run stopped midway left it
     std::filesystem::create_directories(saves);
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SAVES + L"rotw-105")))
         std::filesystem::copy_file(entry.path(), saves / entry.path().filename());
-    // As Wine names it to a Windows program.
-    driver.folder = L"Z:" + saves.wstring();
+    // Whole, as Windows names it (the temporary folder is on C: already).
+    driver.folder = std::filesystem::absolute(saves).wstring();
     std::replace(driver.folder.begin(), driver.folder.end(), L'/', L'\\');
     std::thread player(DriveFolderDialog, &driver);
     ::SendMessageW(Item(IDC_PLAN_READ_FOLDER), BM_CLICK, 0, 0);
     driver.done = true;
     player.join();
     EXPECT_EQ(driver.title, L"The folder of your saves");
+    EXPECT_EQ(driver.refused, L"");
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     std::filesystem::remove_all(saves);
