@@ -36,6 +36,12 @@ int PlannerWindow::WantedWidth() const
     return frame.right - frame.left;
 }
 
+int PlannerWindow::GemsLinesWanted() const
+{
+    const int lines = static_cast<int>(::SendMessageW(Item(IDC_PLAN_GEMS), EM_GETLINECOUNT, 0, 0));
+    return std::clamp(lines, 1, MOST_GEMS_LINES);
+}
+
 int PlannerWindow::GemsHeight(int lines) const
 {
     // The lines, the edit's frame and its margins above and below.
@@ -217,10 +223,10 @@ void PlannerWindow::LayOut()
     // The gems box as many lines high as its text wraps into at its width,
     // taken from the results list while it keeps its fewest rows.
     const int listRoom = PlaceControls(m_gemsLines);
-    const int wanted = std::clamp(static_cast<int>(::SendMessageW(Item(IDC_PLAN_GEMS), EM_GETLINECOUNT, 0, 0)), 1,
-                                  MOST_GEMS_LINES);
-    const int spare = (listRoom - FEWEST_LIST_LINES * (m_unit * 3 / 2 + 4)) / m_lineHeight;
-    const int lines = std::max(1, std::min(wanted, m_gemsLines + spare));
+    m_gemsWanted = GemsLinesWanted();
+    const int over = listRoom - FEWEST_LIST_LINES * (m_unit * 3 / 2 + 4);
+    const int spare = over >= 0 ? over / m_lineHeight : -((m_lineHeight - 1 - over) / m_lineHeight);
+    const int lines = std::max(1, std::min(m_gemsWanted, m_gemsLines + spare));
     if (lines != m_gemsLines) {
         m_gemsLines = lines;
         PlaceControls(m_gemsLines);

@@ -356,8 +356,9 @@ void PlannerWindow::ReadGems()
 
 void PlannerWindow::FitGems()
 {
-    const int lines = static_cast<int>(::SendMessageW(Item(IDC_PLAN_GEMS), EM_GETLINECOUNT, 0, 0));
-    if (std::min(lines, MOST_GEMS_LINES) != m_gemsLines)
+    // Only when the text wraps into another number of lines: typing within
+    // a line, or in a box held short for want of room, lays nothing out.
+    if (GemsLinesWanted() != m_gemsWanted)
         LayOut();
 }
 
