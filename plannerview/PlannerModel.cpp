@@ -6,6 +6,7 @@
 #include "catalogue/LetterCase.h"
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
+#include "plannerview/CountLimit.h"
 #include "plannerview/SaveReadSummary.h"
 #include "savefiles/SavePathReading.h"
 
@@ -82,6 +83,28 @@ std::string PlannerModel::BaseLineName(const BaseLine& line)
         yours += ", ethereal";
     return "\xE2\x98\x85 " + line.record->base + " (" + yours + ": " + line.own->place + ", " +
            FileNameOf(line.own->file) + ")";
+}
+
+std::string PlannerModel::BaseLineShortName(const BaseLine& line)
+{
+    if (line.larzuk)
+        return "\xE2\x98\x86 " + line.record->base + ": " + line.larzuk->candidate->place;
+    if (line.own)
+        return "\xE2\x98\x85 " + line.record->base + ": " + line.own->place;
+    return line.record->base;
+}
+
+std::vector<std::string> PlannerModel::YourBasesOf(int entryIndex) const
+{
+    std::vector<std::string> lines;
+    for (const BaseLine& line : BasesOf(entryIndex)) {
+        if (!line.own && !line.larzuk)
+            break;  // the player's own come first
+        if (lines.empty())
+            lines.push_back("Your bases (\xE2\x98\x85 with its sockets, \xE2\x98\x86 to be socketed):");
+        lines.push_back(BaseLineName(line));
+    }
+    return lines;
 }
 
 std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
@@ -176,20 +199,35 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
 {
     lastReadSomething = false;
     lastReadWhole = false;
+    lastReadWaiting = false;
     if (facts.sets.empty())
         return "No save read: d2saves.tsv, which reading them needs, was not found beside the program";
-    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts);
+    std::vector<SaveFileStamp> stamps;
+    const std::vector<SaveFileHoard> files = ReadSavePaths(paths, facts, &stamps);
     std::vector<std::string> named;
     for (const std::filesystem::path& path : paths)
         named.push_back(Utf8FromPath(path));
     lastReadWhole = !files.empty();
-    for (const SaveFileHoard& file : files)
-        lastReadWhole = lastReadWhole && file.Read();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].Read())
+            continue;
+        lastReadWhole = false;
+        const auto before = m_stamps.find(files[i].file);
+        if (onlyWhole && (before == m_stamps.end() || before->second != stamps[i]))
+            lastReadWaiting = true;
+    }
+    if (lastReadWaiting)
+        return ReadSummary(files, named);
+    m_stamps.clear();
+    for (size_t i = 0; i < files.size(); ++i)
+        m_stamps[files[i].file] = stamps[i];
     // A read that gives nothing leaves what the player typed.
-    lastReadSomething = AnySaveRead(files) && (lastReadWhole || !onlyWhole);
+    lastReadSomething = AnySaveRead(files);
+    std::string held;
     if (lastReadSomething) {
         hoard = TotalRunes(files);
         gems = TotalGems(files);
+        held = HoldCountsAtTheLimit(hoard, gems, cube);
         gemsKnown = true;
         owned = OwnedBasesOf(files);
         larzukMarks.clear();
@@ -197,7 +235,8 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         larzukMarks = LarzukMarksByWord(larzuk);
         wordItems = RuneWordItemsOf(files, rolls);
     }
-    return ReadSummary(files, named);
+    const std::string summary = ReadSummary(files, named);
+    return held.empty() ? summary : summary + ". " + held;
 }
 
 bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)

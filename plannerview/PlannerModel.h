@@ -6,6 +6,7 @@
 // that native tests cover it; planwin/ keeps only the Win32 side.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "saves/RollFacts.h"
 #include "saves/RuneWordItems.h"
 #include "saves/SaveHoard.h"
+#include "savefiles/SavePathReading.h"
 
 class PlannerModel {
 public:
@@ -60,6 +62,13 @@ public:
     // "☆ Thresher (yours, ethereal: stash, x.d2s) after Larzuk: 4 sockets"
     // for one Larzuk could socket.
     static std::string BaseLineName(const BaseLine& line);
+    // The same, short enough for a list's cell: the marker, the base and
+    // where it lies, "☆ Thresher: stash".
+    static std::string BaseLineShortName(const BaseLine& line);
+    // The player's own bases of the word and those Larzuk or the cube could
+    // socket, under a heading that tells the markers, each line named whole
+    // as BaseLineName names it; empty when the player has none for it.
+    std::vector<std::string> YourBasesOf(int entryIndex) const;
 
     // The gems as the player reads them, "7 Chipped Topaz, 1 Perfect Skull"
     // in the cube file's order ("none" when none is owned), and as the gems
@@ -88,12 +97,16 @@ public:
     // player's own; when none is, the counts and bases stay as they were.
     // Gives the line that says what was read and what was not, and why.
     // With `onlyWhole` (a read again after the game wrote), nothing changes
-    // unless every file is read: a file the game is still writing is read
-    // again later rather than reported.
+    // while a file written since the read before cannot be read: the game
+    // is still writing it, most likely, so it is read again later rather
+    // than reported. A file that could not be read before and is unchanged
+    // is damaged, not half written: it is reported at once.
     std::string ReadSaves(const std::vector<std::filesystem::path>& paths, bool onlyWhole = false);
-    // Whether the last ReadSaves took any file, and whether it read every one.
+    // Whether the last ReadSaves took any file, whether it read every one,
+    // and whether it was held back for a file written since the read before.
     bool lastReadSomething = false;
     bool lastReadWhole = false;
+    bool lastReadWaiting = false;
 
     // Opens the hoard file at `path` into the counts (the player's own bases
     // are then unknown). False, with the counts as they were, and the reason
@@ -106,4 +119,8 @@ public:
 
 private:
     PlanHave Have() const;
+
+    // Each file's size and last write at the last read that was not held
+    // back, by its name as read.
+    std::map<std::string, SaveFileStamp> m_stamps;
 };

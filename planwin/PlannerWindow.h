@@ -61,6 +61,15 @@ private:
     // Sizes at the current scale, in pixels.
     int WantedWidth() const;
     int Margin() const;
+    // Places every control, the gems box `gemsLines` high; gives the height
+    // left for the results list (less than none when it lacks room).
+    int PlaceControls(int gemsLines);
+    // The lines the gems box's text wraps into at its width, to the most it
+    // takes, and the box's height for so many.
+    int GemsLinesWanted() const;
+    int GemsHeight(int lines) const;
+    // Lays the window out again when the gems box wants more or fewer lines.
+    void FitGems();
     int ButtonWidth() const;
     int CountBoxWidth() const;
     int SpinWidth() const;
@@ -100,6 +109,9 @@ private:
     int m_unit = 13;  // the font's height in pixels: the layout's measure
     int m_dpi = 96;
     int m_digitWidth = 7;  // the widest digit's width in the font, about
+    int m_lineHeight = 15;  // a line of text in the font, as an edit spaces its lines
+    int m_gemsLines = 1;    // the gems box's height, in lines
+    int m_gemsWanted = 1;   // the lines its text wrapped into at the last layout
     std::vector<PlanTableRow> m_rows;
     std::vector<std::vector<std::wstring>> m_wideRows;  // the texts the list asks for
     PlanColumn m_sortColumn = PLAN_STATUS;

@@ -135,6 +135,20 @@ SaveFileHoard Unread(const std::string& file, const std::string& problem)
     return unread;
 }
 
+SaveFileStamp StampOf(const std::filesystem::path& path)
+{
+    std::error_code error;
+    SaveFileStamp stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error)
+        return {};
+    stamp.written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return {};
+    stamp.exists = true;
+    return stamp;
+}
+
 SaveFileHoard ReadOne(const std::filesystem::path& path, const SaveFacts& facts)
 {
     // A fault in one file (too little memory) leaves the others to be read.
@@ -171,11 +185,22 @@ std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, 
 
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts)
 {
+    std::vector<SaveFileStamp> stamps;
+    return ReadSavePaths(paths, facts, &stamps);
+}
+
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts,
+                                         std::vector<SaveFileStamp>* stamps)
+{
     std::vector<SaveFileHoard> files;
+    stamps->clear();
     std::set<std::string> seen;
     const auto readOnce = [&](const std::filesystem::path& path) {
-        if (seen.insert(Identity(path)).second)
+        if (seen.insert(Identity(path)).second) {
+            // Before the read: a write during it changes the stamp seen next time.
+            stamps->push_back(StampOf(path));
             files.push_back(ReadOne(path, facts));
+        }
     };
     for (const std::filesystem::path& path : paths) {
         std::error_code error;
@@ -192,8 +217,10 @@ std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path
             if (IsSaveFileName(Utf8FromPath(entry->path().filename())))
                 saves.push_back(entry->path());
         }
-        if (error)
+        if (error) {
+            stamps->push_back({});
             files.push_back(Unread(Utf8FromPath(path), "the folder cannot be read: " + error.message()));
+        }
         std::sort(saves.begin(), saves.end());
         for (const std::filesystem::path& save : saves)
             readOnce(save);

@@ -5,6 +5,7 @@
 // its saves open and replaces them), size-checked first, never written,
 // locked or renamed.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,3 +29,20 @@ std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::string>& paths, 
 // The same for paths as the system names them (the planner window's wide
 // names), kept as paths down to the open call.
 std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts);
+
+// A file's size and last write as they were just before it was read: a file
+// whose stamp is as before has not been written since (the game, writing a
+// save, changes both or at least its time).
+struct SaveFileStamp {
+    bool exists = false;
+    uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const SaveFileStamp& other) const
+    {
+        return exists == other.exists && size == other.size && written == other.written;
+    }
+    bool operator!=(const SaveFileStamp& other) const { return !(*this == other); }
+};
+// The same read, with each file's stamp in `stamps`, one for each file given.
+std::vector<SaveFileHoard> ReadSavePaths(const std::vector<std::filesystem::path>& paths, const SaveFacts& facts,
+                                         std::vector<SaveFileStamp>* stamps);

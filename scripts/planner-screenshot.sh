@@ -33,5 +33,5 @@ shoot() {
         echo "$out: window $geometry"
     )
 }
-shoot "$root/build/win64/wineprefix" docs/planner.png 490 326 150 570
-shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 758 474 167 820
+shoot "$root/build/win64/wineprefix" docs/planner.png 490 365 150 608
+shoot "$root/build/win64/wineprefix-144" docs/planner-150.png 758 512 167 858

@@ -12,6 +12,7 @@
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/LetterCase.h"
+#include "plannerview/CountLimit.h"
 #include "plannerview/DataFiles.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/SaveReadSummary.h"
@@ -94,6 +95,64 @@ TEST_F(PlannerModelTest, AReadThatYieldsNothingKeepsTheCounts)
     EXPECT_EQ(line.rfind("the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: cut.d2s (", 0), 0u) << line;
     EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 0);
     std::filesystem::remove_all(empty);
+}
+
+// Read again after the game wrote: a save that never reads (damaged, and
+// unchanged since the read before) is told at once, not waited for, while a
+// save written since that does not read yet (half written) holds the read
+// back until it reads or the window gives up.
+TEST_F(PlannerModelTest, AReadAgainWaitsOnlyForSavesWrittenSince)
+{
+    const std::filesystem::path folder = UniqueTempPath("tolvane_read_again");
+    std::filesystem::create_directories(folder);
+    const auto copy = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    std::string damaged, assassin, barbarian;
+    ASSERT_TRUE(ReadWholeFile(SAVES / "rotw-105" / "shinki.d2s", &damaged));
+    ASSERT_TRUE(ReadWholeFile(SAVES / "examples-96-99" / "99-Assassin.d2s", &assassin));
+    ASSERT_TRUE(ReadWholeFile(SAVES / "examples-96-99" / "99-Barbarian.d2s", &barbarian));
+    copy("Broken.d2s", damaged.substr(0, 2000));
+    copy("Hero.d2s", assassin);
+    std::string line = model.ReadSaves({folder});
+    ASSERT_TRUE(model.lastReadSomething) << line;
+    EXPECT_EQ(model.RunesOwned(), 3);
+
+    // The game replaces the good save; the damaged one is as it was.
+    copy("Hero.d2s", barbarian);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_TRUE(model.lastReadSomething) << line;
+    EXPECT_FALSE(model.lastReadWhole);
+    EXPECT_EQ(model.RunesOwned(), 7);
+    EXPECT_EQ(line.rfind("1 character: 7 runes, 6 gems, 1 empty base. Not read: Broken.d2s (", 0), 0u) << line;
+
+    // Half written: the counts stay, also when looked at again unchanged.
+    copy("Hero.d2s", assassin.substr(0, 300));
+    for (int look = 0; look < 2; ++look) {
+        line = model.ReadSaves({folder}, true);
+        EXPECT_TRUE(model.lastReadWaiting) << line;
+        EXPECT_FALSE(model.lastReadSomething) << line;
+        EXPECT_EQ(model.RunesOwned(), 7) << line;
+    }
+    // Done writing.
+    copy("Hero.d2s", assassin);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 3) << line;
+    // A save that appears unreadable is waited for too: the game may be writing it.
+    copy("New.d2s", barbarian.substr(0, 300));
+    line = model.ReadSaves({folder}, true);
+    EXPECT_TRUE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 3) << line;
+    // Given up on, it is told; then, unchanged, it no longer holds a read back.
+    line = model.ReadSaves({folder});
+    EXPECT_NE(line.find("New.d2s ("), std::string::npos) << line;
+    copy("Hero.d2s", barbarian);
+    line = model.ReadSaves({folder}, true);
+    EXPECT_FALSE(model.lastReadWaiting) << line;
+    EXPECT_EQ(model.RunesOwned(), 7) << line;
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
@@ -245,6 +304,21 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
         EXPECT_EQ(lines[i].larzuk, nullptr) << i << PlannerModel::BaseLineName(lines[i]);
         EXPECT_EQ(lines[i].own, nullptr) << i;
     }
+    // The list's short names; the whole lines, each once and in the list's
+    // order, under a heading that tells the markers.
+    std::vector<std::string> shortNames;
+    for (size_t i = 0; i < 6; ++i)
+        shortNames.push_back(PlannerModel::BaseLineShortName(lines[i]));
+    EXPECT_EQ(shortNames, (std::vector<std::string>{"\xE2\x98\x85 Monarch: shared tab 3",
+                                                    "\xE2\x98\x86 Monarch: shared tab 1",
+                                                    "\xE2\x98\x86 Monarch: shared tab 4",
+                                                    "\xE2\x98\x86 Monarch: shared tab 5",
+                                                    "\xE2\x98\x86 Phase Blade: stash", lines[5].record->base}));
+    const std::vector<std::string> yours = model.YourBasesOf(spirit);
+    ASSERT_EQ(yours.size(), 6u);
+    EXPECT_EQ(yours[0], "Your bases (\xE2\x98\x85 with its sockets, \xE2\x98\x86 to be socketed):");
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(yours[i + 1], PlannerModel::BaseLineName(lines[i])) << i;
     // Enigma takes 3: the Sacred Armor gets 4 from Larzuk, 1 to 4 from the cube.
     std::vector<std::string> enigma;
     for (const PlannerModel::BaseLine& line : model.BasesOf(EntryOf("Enigma"))) {
@@ -261,6 +335,7 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
     std::filesystem::remove(hoard);
     for (const PlannerModel::BaseLine& line : model.BasesOf(spirit))
         EXPECT_EQ(line.larzuk, nullptr) << PlannerModel::BaseLineName(line);
+    EXPECT_TRUE(model.YourBasesOf(spirit).empty());
 }
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
@@ -307,6 +382,42 @@ TEST(DataFiles, ADamagedFileIsRefusedNamingFileAndLine)
     EXPECT_EQ(LoadSaveFactsFile(missing, &facts),
               std::vector<std::string>{"the save facts file " + missing + " cannot be opened"});
     EXPECT_FALSE(ProgramFolder().empty());
+}
+
+// A total read from saves above the one limit of a count is held at the
+// limit and told, rune and gem by name with its total; at the limit, nothing
+// is told.
+TEST_F(PlannerModelTest, TotalsAboveTheCountLimitAreHeldThereAndTold)
+{
+    const struct {
+        int64_t ber, chippedTopaz;
+        const char* told;
+    } cases[] = {
+        {999999, 999999, ""},
+        {1000000, 3, "Held at 999999: Ber (1000000 in the saves)"},
+        {5, 7000000000, "Held at 999999: Chipped Topaz (7000000000 in the saves)"},
+        {1200000, 2000000, "Held at 999999: Ber (1200000 in the saves), Chipped Topaz (2000000 in the saves)"},
+    };
+    for (const auto& c : cases) {
+        RuneHoard runes{};
+        runes[static_cast<size_t>(Rune("Ber"))] = c.ber;
+        runes[static_cast<size_t>(Rune("El"))] = 4;
+        GemHoard gems{{"gcy", c.chippedTopaz}, {"gsv", 2}};
+        EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), c.told);
+        EXPECT_EQ(runes[static_cast<size_t>(Rune("Ber"))], std::min<int64_t>(c.ber, MAX_RUNE_COUNT_ITEM)) << c.told;
+        EXPECT_EQ(runes[static_cast<size_t>(Rune("El"))], 4);
+        EXPECT_EQ(gems["gcy"], std::min<int64_t>(c.chippedTopaz, MAX_RUNE_COUNT_ITEM)) << c.told;
+        EXPECT_EQ(gems["gsv"], 2);
+    }
+    // A gem the cube file does not know, by its code.
+    RuneHoard runes{};
+    GemHoard gems{{"zzz", 1000001}};
+    EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), "Held at 999999: zzz (1000001 in the saves)");
+    // Held counts go into the gems box and a hoard file as they are.
+    model.gems = {{"gcy", MAX_RUNE_COUNT_ITEM}};
+    model.gemsKnown = true;
+    std::string problem;
+    EXPECT_TRUE(model.SetGems(model.GemsHaveText(), &problem)) << problem;
 }
 
 TEST(SaveReadSummary, OneWordingForEveryRead)

@@ -1,8 +1,14 @@
 // Our framework's promises: maps walked from the derived class to the base,
 // reflection to bound controls, PreTranslateMessage in the modal loop,
-// centring, and the message box's caption and icon.
+// centring, the message box's caption and icon, and an exception thrown in
+// a handler caught at the window procedure and told.
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "ProcessWindows.h"
 
 #include "WinTestSupport.h"
 #include "app/AboutDlg.h"
@@ -187,4 +193,94 @@ TEST(Framework, EveryBoundControlGetsItsReflections)
     });
     for (int i = 0; i < RUNE_COUNT; ++i)
         EXPECT_EQ(dialog.boxes[i].clicks, 1) << "box " << i;
+}
+
+namespace {
+
+constexpr UINT ID_THROW = 2003;
+
+// A dialog whose handler throws, as a fault deep in a handler would.
+class ThrowingDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    ThrowingDialog() : CDialog(IDD_LINK_TEST) {}
+    void OnThrow() { throw std::runtime_error("a fault in the handler"); }
+};
+
+BEGIN_MESSAGE_MAP(ThrowingDialog, CDialog)
+    ON_BN_CLICKED(ID_THROW, OnThrow)
+END_MESSAGE_MAP()
+
+constexpr int WENT_ON_AFTER_THE_THROW = 7;
+
+// The visible message box (a dialog with the box's text static) of process
+// `id`, or null.
+struct BoxSearch {
+    DWORD process;
+    HWND box;
+};
+
+BOOL CALLBACK FindProcessBox(HWND hwnd, LPARAM data)
+{
+    auto* search = reinterpret_cast<BoxSearch*>(data);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(hwnd, &owner);
+    char className[32] = "";
+    ::GetClassNameA(hwnd, className, sizeof className);
+    if (owner == search->process && ::IsWindowVisible(hwnd) && std::string(className) == "#32770" &&
+        ::GetDlgItem(hwnd, 0xFFFF)) {
+        search->box = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// The child process of the test below: the handler throws inside the
+// dialog's modal loop. Returns only if the program went on after it.
+int RunThrowingHandler()
+{
+    ThrowingDialog dialog;
+    RunModal(dialog, [&]() { ::SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(ID_THROW, BN_CLICKED), 0); });
+    return WENT_ON_AFTER_THE_THROW;
+}
+
+// An exception thrown in a handler never crosses into Windows' frames: the
+// framework's window procedure catches it, tells it in a real message box
+// and ends the program there, with a failure status, rather than going on
+// with a window whose handler stopped halfway. In a process of its own.
+TEST(Framework, AnExceptionInAHandlerIsCaughtToldAndEndsTheProgram)
+{
+    wchar_t self[MAX_PATH] = L"";
+    ASSERT_NE(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --throw-in-a-handler";
+    STARTUPINFOW start = {};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION child = {};
+    ASSERT_TRUE(::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child));
+    BoxSearch search = {child.dwProcessId, nullptr};
+    for (int waited = 0; waited < 20000 && !search.box; waited += 100) {
+        if (::WaitForSingleObject(child.hProcess, 100) == WAIT_OBJECT_0)
+            break;
+        ::EnumWindows(FindProcessBox, reinterpret_cast<LPARAM>(&search));
+    }
+    std::string text;
+    if (search.box) {
+        text = MessageBoxText(search.box);
+        ::PostMessageA(search.box, WM_COMMAND, IDOK, 0);
+    }
+    const bool ended = ::WaitForSingleObject(child.hProcess, 20000) == WAIT_OBJECT_0;
+    if (!ended)
+        ::TerminateProcess(child.hProcess, 99);
+    DWORD status = 0;
+    ::GetExitCodeProcess(child.hProcess, &status);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+    ASSERT_NE(search.box, nullptr) << "no message box told the fault; the program ended with " << status;
+    EXPECT_EQ(text, "Tolvane stopped after an unexpected internal error.");
+    EXPECT_TRUE(ended) << "the program did not end once the box was answered";
+    EXPECT_NE(status, 0u);
+    EXPECT_NE(status, static_cast<DWORD>(WENT_ON_AFTER_THE_THROW)) << "the program went on after the fault";
 }

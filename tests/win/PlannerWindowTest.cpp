@@ -68,6 +68,13 @@ protected:
         model.rolls = ParseRollFacts(bytes);
         g_boxes.clear();
         previousBox = SetPlannerMessageBox(CaptureBox);
+        // The window of the test before quit the thread's message loop as it
+        // closed; nothing ran that loop since. Left in the queue, that quit
+        // would end the next modal loop at once (a shell dialog's, which
+        // then gives no choice).
+        MSG quit;
+        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
         ASSERT_NE(window.Create(SW_SHOW), nullptr);
     }
     void TearDown() override { SetPlannerMessageBox(previousBox); }
@@ -75,8 +82,8 @@ protected:
     HWND Item(int id) const { return ::GetDlgItem(window.Handle(), id); }
     std::wstring Text(int id) const
     {
-        wchar_t text[1024] = L"";
-        ::GetWindowTextW(Item(id), text, 1024);
+        std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(Item(id))) + 1, L'\0');
+        text.resize(static_cast<size_t>(::GetWindowTextW(Item(id), text.data(), static_cast<int>(text.size()))));
         return text;
     }
     void SetCount(const char* caption, int count)
@@ -95,6 +102,13 @@ protected:
         item.cchTextMax = 512;
         ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         return text;
+    }
+    // Typed over the gems box's text, as the player types or pastes (a
+    // multi-line box tells no change of a text set whole).
+    void TypeGems(const wchar_t* text)
+    {
+        ::SendMessageW(Item(IDC_PLAN_GEMS), EM_SETSEL, 0, -1);
+        ::SendMessageW(Item(IDC_PLAN_GEMS), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
     }
     int RowCount(int id) const { return static_cast<int>(::SendMessageW(Item(id), LVM_GETITEMCOUNT, 0, 0)); }
     // The row of `word` in the results, or -1.
@@ -371,15 +385,26 @@ TEST_F(PlannerWindowTest, TheSelectedWordsDetailsCubePlanAndBasesTheirOwnFirst)
     EXPECT_NE(details.find(L"+2 to All Skills"), std::wstring::npos) << details;
     HWND bases = Item(IDC_PLAN_BASES);
     ASSERT_GT(RowCount(IDC_PLAN_BASES), 10);
-    EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)");
+    EXPECT_EQ(Cell(bases, 0, 0), L"\u2605 Monarch: shared tab 3");
     // Then the plain Monarchs Larzuk could socket, then every base.
     for (int row = 1; row <= 3; ++row) {
-        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch (yours, item level ", 0), 0u) << Cell(bases, row, 0);
-        EXPECT_NE(Cell(bases, row, 0).find(L"after Larzuk: 4 sockets"), std::wstring::npos) << Cell(bases, row, 0);
+        EXPECT_EQ(Cell(bases, row, 0).rfind(L"\u2606 Monarch: shared tab ", 0), 0u) << Cell(bases, row, 0);
         EXPECT_EQ(Cell(bases, row, 1), L"Shields");
     }
-    EXPECT_EQ(Cell(bases, 4, 0),
-              L"\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at random");
+    EXPECT_EQ(Cell(bases, 4, 0), L"\u2606 Phase Blade: stash");
+    // Named whole in the details, where the lines wrap.
+    EXPECT_NE(details.find(L"\r\n\r\nYour bases (\u2605 with its sockets, \u2606 to be socketed):\r\n"
+                           L"\u2605 Monarch (yours: shared tab 3, ModernSharedStashSoftCoreV2.d2i)\r\n"
+                           L"\u2606 Monarch (yours, item level "),
+              std::wstring::npos)
+        << details;
+    EXPECT_NE(details.find(L", ModernSharedStashSoftCoreV2.d2i) after Larzuk: 4 sockets, or the cube: 1-4 at random"),
+              std::wstring::npos)
+        << details;
+    EXPECT_NE(details.find(L"\r\n\u2606 Phase Blade (yours, item level 80: stash, shiniki.d2s) after the cube: 1-6 at "
+                           L"random"),
+              std::wstring::npos)
+        << details;
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2605"), std::wstring::npos);
     EXPECT_EQ(Cell(bases, 5, 0).find(L"\u2606"), std::wstring::npos);
     for (int row = 0; row < RowCount(IDC_PLAN_BASES); ++row) {
@@ -429,20 +454,20 @@ TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2");
+    TypeGems(L"chipped-amethyst:2");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Gems short");
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\nGems still needed: Chipped Topaz"),
               std::wstring::npos)
         << Text(IDC_PLAN_DETAILS);
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-amethyst:2, Chipped Topaz:1");
+    TypeGems(L"chipped-amethyst:2, Chipped Topaz:1");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
     // Refused whole: the gems counted stay.
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"chipped-topaz:1, ber:1");
+    TypeGems(L"chipped-topaz:1, ber:1");
     EXPECT_EQ(Text(IDC_PLAN_STATUS),
               L"Gems not taken: 'ber:1' is not a gem: name one as chipped-topaz:2. Counted: 2 Chipped Amethyst, 1 "
               L"Chipped Topaz.");
     EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
-    ::SetWindowTextW(Item(IDC_PLAN_GEMS), L"");
+    TypeGems(L"");
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"gems not counted"), std::wstring::npos) << Text(IDC_PLAN_DETAILS);
 }
 
@@ -534,10 +559,56 @@ bool TextClipped(HWND control)
     return !multiline && size.cx > room;
 }
 
+// The boxes of long texts wrap them rather than scroll sideways: the gems
+// box shows every gem, scrolling down only in a window too small for them
+// (`gemsWhole` false), the details wrap, and the bases list names each base
+// whole in a column no wider than the list.
+void ExpectWholeTexts(HWND window, int dpi, bool gemsWhole)
+{
+    for (int id : {IDC_PLAN_GEMS, IDC_PLAN_DETAILS}) {
+        const LONG style = ::GetWindowLongW(::GetDlgItem(window, id), GWL_STYLE);
+        EXPECT_TRUE((style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL)))
+            << "control " << id << " does not wrap at " << dpi << " dpi";
+    }
+    HWND gems = ::GetDlgItem(window, IDC_PLAN_GEMS);
+    HDC dc = ::GetDC(gems);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(gems, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(gems, dc);
+    RECT lines = {};
+    ::SendMessageW(gems, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lines));
+    const LRESULT lineCount = ::SendMessageW(gems, EM_GETLINECOUNT, 0, 0);
+    if (gemsWhole || lineCount * metrics.tmHeight <= lines.bottom - lines.top) {
+        EXPECT_LE(lineCount * metrics.tmHeight, lines.bottom - lines.top)
+            << lineCount << " lines of gems do not show whole at " << dpi << " dpi";
+    } else {
+        EXPECT_TRUE(::GetWindowLongW(gems, GWL_STYLE) & WS_VSCROLL) << "the gems cannot scroll at " << dpi << " dpi";
+    }
+
+    HWND bases = ::GetDlgItem(window, IDC_PLAN_BASES);
+    RECT client = {};
+    ::GetClientRect(bases, &client);
+    const int nameWidth = static_cast<int>(::SendMessageW(bases, LVM_GETCOLUMNWIDTH, 0, 0));
+    EXPECT_LE(nameWidth, client.right) << "the bases' names scroll sideways at " << dpi << " dpi";
+    const int rows = static_cast<int>(::SendMessageW(bases, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        wchar_t text[512] = L"";
+        LVITEMW item = {};
+        item.pszText = text;
+        item.cchTextMax = 512;
+        ::SendMessageW(bases, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        EXPECT_GE(nameWidth, static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                             reinterpret_cast<LPARAM>(text))))
+            << Utf8(text) << " is cut at " << dpi << " dpi";
+    }
+}
+
 // No control is clipped by the window, cuts its own text or overlaps
 // another, but for group boxes around their members; the count boxes show
 // the largest count whole.
-void ExpectWholeLayout(HWND window, int dpi)
+void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
 {
     RECT client = {};
     ::GetClientRect(window, &client);
@@ -565,6 +636,7 @@ void ExpectWholeLayout(HWND window, int dpi)
                 << " overlap at " << dpi << " dpi";
         }
     }
+    ExpectWholeTexts(window, dpi, gemsWhole);
     HWND count = ::GetDlgItem(window, IDC_PLAN_RUNE_EDIT);
     HDC dc = ::GetDC(count);
     HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(count, WM_GETFONT, 0, 0)));
@@ -607,7 +679,10 @@ TEST_F(PlannerWindowTest, NoControlClippedOrOverlapping)
         EXPECT_EQ(dpi, std::atoi(expected));
     }
     window.OpenPaths({SAVES + L"rotw-105"});
-    ExpectWholeLayout(window.Handle(), dpi);
+    ASSERT_GT(Text(IDC_PLAN_GEMS).size(), 200u) << "many gems, more than a line holds";
+    Select(L"Spirit");  // with the player's own bases and those Larzuk could socket
+    ASSERT_GT(RowCount(IDC_PLAN_BASES), 5);
+    ExpectWholeLayout(window.Handle(), dpi, true);
     // The window fits the screen's work area.
     RECT work = {}, frame = {};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -788,12 +863,44 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     std::filesystem::remove_all(folder);
 }
 
+// A damaged save beside the one the game writes does not slow the read
+// again: it never reads, and unchanged it is told at once, not waited for
+// as if half written.
+TEST_F(PlannerWindowTest, ADamagedSaveBesideDoesNotSlowTheReadAgain)
+{
+    const std::filesystem::path folder = Wide(UniqueTempPath("tolvane_live_damaged"));
+    std::filesystem::create_directories(folder);
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(std::filesystem::path(TOLVANE_FIXTURES_DIR) / "saves" / "rotw-105" / "shinki.d2s",
+                                  &bytes));
+        std::ofstream(folder / "Broken.d2s", std::ios::binary) << bytes.substr(0, 2000);
+    }
+    CopySave("99-Assassin.d2s", folder / "Hero.d2s");
+    window.ReadSaves({folder.wstring()});
+    const std::wstring firstOwned = Text(IDC_PLAN_OWNED);
+    EXPECT_EQ(firstOwned, L"3 runes owned");
+
+    CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
+    std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
+    const ULONGLONG written = ::GetTickCount64();
+    ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 8)) << Text(IDC_PLAN_STATUS);
+    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
+    EXPECT_EQ(Text(IDC_PLAN_OWNED), L"7 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty "
+                                          L"base. Not read: Broken.d2s (", 0),
+              0u)
+        << Text(IDC_PLAN_STATUS);
+    std::filesystem::remove_all(folder);
+}
+
 namespace {
 
 struct FolderDialogDriver {
     HWND owner;
     std::wstring folder;
     std::wstring title;
+    std::wstring refused;  // the text of a box the dialog showed over itself
     std::atomic<bool> done{false};
 };
 
@@ -808,37 +915,60 @@ BOOL CALLBACK FindNameBox(HWND child, LPARAM data)
     return TRUE;
 }
 
-// From another thread, as a player would: finds the folder dialog the window
-// shows, goes to the folder by typing it into its name box, and chooses it.
+// The visible dialog window owned by `owner`, or null.
+HWND OwnedDialog(HWND owner)
+{
+    HWND dialog = nullptr;
+    while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
+        if (::GetWindow(dialog, GW_OWNER) == owner && ::IsWindowVisible(dialog))
+            return dialog;
+    }
+    return nullptr;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[1024] = L"";
+    ::GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+// From another thread, as a player would: waits until the folder dialog the
+// window shows is up with its name box and an enabled Open button, types
+// the folder's whole path into the name box, checks that it holds it, and
+// presses the Open button by its id.
 void DriveFolderDialog(FolderDialogDriver* driver)
 {
-    int step = 0;
-    for (int tries = 0; tries < 200 && !driver->done; ++tries) {
+    bool pressed = false;
+    for (int tries = 0; tries < 300 && !driver->done; ++tries) {
         ::Sleep(100);
-        HWND dialog = nullptr;
-        while ((dialog = ::FindWindowExW(nullptr, dialog, L"#32770", nullptr)) != nullptr) {
-            if (::GetWindow(dialog, GW_OWNER) == driver->owner)
-                break;
-        }
+        HWND dialog = OwnedDialog(driver->owner);
         if (!dialog)
             continue;
-        wchar_t title[256] = L"";
-        ::GetWindowTextW(dialog, title, 256);
-        driver->title = title;
-        HWND name = nullptr;
-        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
-        if (!name)
+        driver->title = TextOf(dialog);
+        // A box over the dialog (a name refused) is read and closed: the
+        // test then fails rather than hangs.
+        if (HWND box = OwnedDialog(dialog)) {
+            HWND text = ::GetDlgItem(box, 0xFFFF);
+            driver->refused = text ? TextOf(text) : TextOf(box);
+            ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             continue;
-        if (tries > 150) {
+        }
+        if (tries > 250) {
             // Never left open: a test that fails must not hang.
             ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             continue;
         }
-        // The folder typed, and the button pressed, chooses it.
-        if (step++ == 0) {
-            ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(driver->folder.c_str()));
-            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        }
+        HWND name = nullptr;
+        ::EnumChildWindows(dialog, FindNameBox, reinterpret_cast<LPARAM>(&name));
+        HWND open = ::GetDlgItem(dialog, IDOK);
+        if (pressed || !name || !open || !::IsWindowVisible(open) || !::IsWindowEnabled(open))
+            continue;
+        ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(driver->folder.c_str()));
+        if (TextOf(name) != driver->folder)
+            continue;
+        ::PostMessageW(open, BM_CLICK, 0, 0);
+        pressed = true;
     }
 }
 
@@ -846,27 +976,26 @@ void DriveFolderDialog(FolderDialogDriver* driver)
 
 // "Read a folder..." opens the common item dialog picking folders (COM
 // started as the program starts it), and reads the folder chosen there.
-// Not run by default: under Wine 8 the dialog's result for a typed folder
-// comes and goes (GetResult gives E_UNEXPECTED on some runs, and the window
-// then tells that error). Run it with --gtest_also_run_disabled_tests.
-TEST_F(PlannerWindowTest, DISABLED_TheFolderDialogPicksAFolderToRead)
+TEST_F(PlannerWindowTest, TheFolderDialogPicksAFolderToRead)
 {
     FolderDialogDriver driver;
     driver.owner = window.Handle();
     // A folder of its own each run: the dialog opens where it was last, and
     // Wine takes the name of that very folder typed again as no choice.
     const std::filesystem::path saves = Wide(UniqueTempPath("tolvane_chosen"));
+    std::filesystem::remove_all(saves);  // Wine gives process numbers again: a run stopped midway left it
     std::filesystem::create_directories(saves);
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SAVES + L"rotw-105")))
         std::filesystem::copy_file(entry.path(), saves / entry.path().filename());
-    // As Wine names it to a Windows program.
-    driver.folder = L"Z:" + saves.wstring();
+    // Whole, as Windows names it (the temporary folder is on C: already).
+    driver.folder = std::filesystem::absolute(saves).wstring();
     std::replace(driver.folder.begin(), driver.folder.end(), L'/', L'\\');
     std::thread player(DriveFolderDialog, &driver);
     ::SendMessageW(Item(IDC_PLAN_READ_FOLDER), BM_CLICK, 0, 0);
     driver.done = true;
     player.join();
     EXPECT_EQ(driver.title, L"The folder of your saves");
+    EXPECT_EQ(driver.refused, L"");
     EXPECT_TRUE(g_boxes.empty()) << (g_boxes.empty() ? "" : Utf8(g_boxes[0]));
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"6 characters and 2 shared stashes: 341 runes, 858 gems, 10 empty bases");
     std::filesystem::remove_all(saves);

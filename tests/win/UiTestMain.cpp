@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/Afx.h"
 
 // The application object of the tests: no name of its own, so the name is
@@ -10,10 +12,15 @@
 // main window.
 static CWinApp testApp;
 
+// FrameworkTest's child process: a handler that throws.
+int RunThrowingHandler();
+
 int main(int argc, char** argv)
 {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
+    if (argc == 2 && std::string(argv[1]) == "--throw-in-a-handler")
+        return RunThrowingHandler();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,202 @@
+// The planner window's lists and details: the words, your rune word items,
+// the selected one's details and bases, and the sorting.
+
+#include "planwin/PlannerWindow.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "planwin/PlannerIds.h"
+#include "planwin/PlannerWindowParts.h"
+#include "search/ResultTexts.h"
+
+void PlannerWindow::FillResults()
+{
+    const int selected = SelectedEntry();
+    const int selectedRow = static_cast<int>(
+        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    std::string countLine;
+    m_rows = m_model.Rows(m_sortColumn, m_ascending, &countLine);
+    m_wideRows.clear();
+    for (const PlanTableRow& row : m_rows) {
+        m_wideRows.emplace_back();
+        for (const std::string& cell : row.cells)
+            m_wideRows.back().push_back(Wide(cell));
+    }
+    HWND list = Item(IDC_PLAN_RESULTS);
+    m_building = true;
+    // Setting the count is dear (under Wine, 19 ms): only when it changes.
+    if (static_cast<size_t>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)) != m_rows.size())
+        ::SendMessageW(list, LVM_SETITEMCOUNT, m_rows.size(), LVSICF_NOSCROLL);
+    // The selection follows its word to its new row, or goes.
+    int keep = -1;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].entryIndex == selected)
+            keep = static_cast<int>(i);
+    }
+    if (keep != selectedRow) {
+        LVITEMW state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+        if (keep >= 0) {
+            state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(keep), reinterpret_cast<LPARAM>(&state));
+        }
+    }
+    ::InvalidateRect(list, nullptr, FALSE);
+    m_building = false;
+    if (!m_showItems)
+        SetTextIfChanged(Item(IDC_PLAN_COUNT), Wide(countLine));
+    ShowDetails();
+}
+
+int PlannerWindow::SelectedEntry() const
+{
+    const int row = static_cast<int>(
+        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].entryIndex : -1;
+}
+
+void PlannerWindow::ShowView(bool items)
+{
+    m_showItems = items;
+    ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, items ? 1 : 0, 0);
+    ::ShowWindow(Item(IDC_PLAN_WORD_ITEMS), items ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(Item(IDC_PLAN_RESULTS), items ? SW_HIDE : SW_SHOW);
+    LayOut();
+    FillItems();
+    if (!items)
+        FillResults();
+}
+
+void PlannerWindow::FillItems()
+{
+    if (!m_showItems)
+        return;
+    m_items = m_model.wordItems;
+    SortWordItems(m_items, static_cast<WordItemColumn>(m_itemColumn), m_itemAscending);
+    HWND list = Item(IDC_PLAN_WORD_ITEMS);
+    m_building = true;
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    int row = 0;
+    std::vector<int> widths(ITEM_WIDTHS, ITEM_WIDTHS + ITEM_COLUMN_COUNT);
+    for (int& width : widths)
+        width *= m_unit;
+    for (const OwnedWordItem& item : m_items) {
+        const std::vector<std::string> cells = WordItemCells(item);
+        const int at = AddRow(list, row++, Wide(cells[0]), 0);
+        for (int column = 0; column < ITEM_COLUMN_COUNT; ++column) {
+            const std::wstring cell = Wide(cells[static_cast<size_t>(column)]);
+            if (column > 0)
+                SetCell(list, at, column, cell);
+            // Each column as wide as its longest text: every cell whole.
+            widths[static_cast<size_t>(column)] = std::max(
+                widths[static_cast<size_t>(column)],
+                static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cell.c_str()))) +
+                    m_unit);
+        }
+    }
+    for (int column = 0; column < ITEM_COLUMN_COUNT; ++column)
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                       MAKELPARAM(widths[static_cast<size_t>(column)], 0));
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    m_building = false;
+    const size_t count = m_items.size();
+    SetTextIfChanged(Item(IDC_PLAN_COUNT),
+                     count == 0 ? std::wstring(L"No rune word item: read your saves")
+                                : std::to_wstring(count) + (count == 1 ? L" rune word item" : L" rune word items") +
+                                      L"; quality: where the rolls lie between the worst (0%) and the best (100%)");
+    ShowDetails();
+}
+
+void PlannerWindow::ShowDetails()
+{
+    const int entry = m_showItems ? -1 : SelectedEntry();
+    std::wstring text;
+    if (m_showItems) {
+        const int row = static_cast<int>(::SendMessageW(Item(IDC_PLAN_WORD_ITEMS), LVM_GETNEXTITEM,
+                                                        static_cast<WPARAM>(-1), LVNI_SELECTED));
+        if (row >= 0 && row < static_cast<int>(m_items.size())) {
+            text = Wide(WordItemRollsText(m_items[static_cast<size_t>(row)]));
+            for (size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
+                text.replace(at, 1, L"\r\n");
+        }
+    } else if (entry >= 0) {
+        text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
+        const std::vector<std::string> steps = m_model.CubePlanOf(entry);
+        if (!steps.empty()) {
+            text += L"\r\n\r\n" + Wide(m_model.CubePlanHeading());
+            for (const std::string& step : steps)
+                text += L"\r\n" + Wide(step);
+        }
+        // The player's own bases whole here, where the lines wrap; the
+        // bases list names them short.
+        const std::vector<std::string> yours = m_model.YourBasesOf(entry);
+        for (size_t at = 0; at < yours.size(); ++at)
+            text += (at == 0 ? L"\r\n\r\n" : L"\r\n") + Wide(yours[at]);
+    }
+    if (text != m_detailsText) {
+        m_detailsText = text;
+        ::SetWindowTextW(Item(IDC_PLAN_DETAILS), text.c_str());
+    }
+    // The bases change with the word and with the saves read.
+    if (entry == m_basesEntry && m_model.owned.size() == m_basesOwned)
+        return;
+    m_basesEntry = entry;
+    m_basesOwned = m_model.owned.size();
+    HWND bases = Item(IDC_PLAN_BASES);
+    ::SendMessageW(bases, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(bases, LVM_DELETEALLITEMS, 0, 0);
+    if (entry < 0) {
+        ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
+        return;
+    }
+    int row = 0, nameWidth = BASE_WIDTHS[0] * m_unit;
+    for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
+        const BaseRecord& record = *line.record;
+        const std::wstring name = Wide(PlannerModel::BaseLineShortName(line));
+        const int at = AddRow(bases, row++, name, 0);
+        // The name column as wide as its longest name: the marker and the place whole.
+        nameWidth = std::max(nameWidth, static_cast<int>(::SendMessageW(bases, LVM_GETSTRINGWIDTHW, 0,
+                                                                        reinterpret_cast<LPARAM>(name.c_str()))) +
+                                            m_unit);
+        const std::wstring cells[] = {Wide(KindCaption(KindOrder(record.kind))), Wide(record.tier),
+                                      std::to_wstring(record.itemLevel),
+                                      record.level ? std::to_wstring(record.level) : L"-",
+                                      record.strength ? std::to_wstring(record.strength) : L"-",
+                                      record.dexterity ? std::to_wstring(record.dexterity) : L"-"};
+        for (int column = 0; column < 6; ++column)
+            SetCell(bases, at, column + 1, cells[column]);
+    }
+    ::SendMessageW(bases, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(nameWidth, 0));
+    ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(bases, nullptr, TRUE);
+}
+
+void PlannerWindow::SortBy(int column)
+{
+    if (column < 0 || column >= PLAN_COLUMN_COUNT)
+        return;
+    m_ascending = column == m_sortColumn ? !m_ascending : true;
+    m_sortColumn = static_cast<PlanColumn>(column);
+    ShowSortArrow();
+    FillResults();
+}
+
+void PlannerWindow::ShowSortArrow()
+{
+    HWND header = reinterpret_cast<HWND>(::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETHEADER, 0, 0));
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
+        HDITEMW item = {};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (column == m_sortColumn)
+            item.fmt |= m_ascending ? HDF_SORTUP : HDF_SORTDOWN;
+        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    }
+}
+

@@ -1,0 +1,97 @@
+#include "planwin/PlannerWindowParts.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+#include <filesystem>
+
+#include "catalogue/FileOpen.h"
+#include "catalogue/TextEncoding.h"
+#include "savefiles/SavePathReading.h"
+
+int64_t Number(HWND edit, int64_t fallback)
+{
+    wchar_t text[32] = L"";
+    ::GetWindowTextW(edit, text, 32);
+    wchar_t* end = nullptr;
+    const long long value = std::wcstoll(text, &end, 10);
+    return end == text ? fallback : value;
+}
+
+bool IsSavePath(const std::wstring& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::path(path), error))
+        return true;
+    return IsSaveFileName(Utf8FromPath(std::filesystem::path(path)));
+}
+
+void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit)
+{
+    for (int i = 0; i < count; ++i) {
+        LVCOLUMNW column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = const_cast<wchar_t*>(names[i]);
+        column.cx = widths[i] * unit;
+        column.iSubItem = i;
+        ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void SetColumnWidths(HWND list, const int* widths, int count, int unit)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < count; ++i)
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i), MAKELPARAM(widths[i] * unit, 0));
+}
+
+// The scale of the monitor `window` is on: GetDpiForWindow where Windows
+// has it (10 and later), else the system's.
+int WindowDpi(HWND window)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) {
+        if (const UINT dpi = dpiForWindow(window))
+            return static_cast<int>(dpi);
+    }
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+void SetCell(HWND list, int row, int column, const std::wstring& text)
+{
+    LVITEMW item = {};
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+void SetTextIfChanged(HWND control, const std::wstring& text)
+{
+    wchar_t now[256] = L"";
+    ::GetWindowTextW(control, now, 256);
+    if (text != now)
+        ::SetWindowTextW(control, text.c_str());
+}
+
+int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
+{
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = const_cast<wchar_t*>(first.c_str());
+    item.lParam = data;
+    return static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+std::wstring Hex(HRESULT value)
+{
+    wchar_t text[16] = L"";
+    swprintf(text, 16, L"%08lX", static_cast<unsigned long>(value));
+    return text;
+}

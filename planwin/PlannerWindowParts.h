@@ -1,0 +1,53 @@
+#pragma once
+// What the planner window's files share: the window's constants and the
+// small Win32 helpers over its lists and boxes.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "planwin/PlannerWindow.h"
+
+const wchar_t* const WINDOW_CLASS = L"TolvanePlanner";
+constexpr UINT_PTR WATCH_TIMER = 1;
+constexpr UINT WATCH_TICK_MS = 200;
+constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
+const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
+                                                        L"Missing, or the cube's steps"};
+const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
+const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
+constexpr int BASE_COLUMN_COUNT = 7;
+const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};
+// In PlanRealm's order.
+const wchar_t* const REALM_CHOICES[] = {L"Any", L"Ladder", L"Non-ladder or offline"};
+static_assert(static_cast<int>(PlanRealm::NonLadder) == 2, "REALM_CHOICES follows PlanRealm");
+const wchar_t* const ITEM_COLUMNS[ITEM_COLUMN_COUNT] = {L"Word", L"Base", L"Place", L"Quality"};
+const int ITEM_WIDTHS[ITEM_COLUMN_COUNT] = {8, 13, 17, 5};
+constexpr int RUNES_PER_ROW = 9;
+// The gems box's height: at most so many lines, and only as long as the
+// results list keeps so many rows.
+constexpr int MOST_GEMS_LINES = 7;
+constexpr int FEWEST_LIST_LINES = 6;
+// The count boxes take MAX_RUNE_COUNT_ITEM's digits and no more.
+constexpr int COUNT_DIGITS = 6;
+static_assert(MAX_RUNE_COUNT_ITEM == 999999, "COUNT_DIGITS holds the largest count");
+const wchar_t* const HOARD_FILTER = L"Hoard files (*.txt)\0*.txt\0All files\0*.*\0";
+
+// The number a box holds, or `fallback` when it holds none.
+int64_t Number(HWND edit, int64_t fallback);
+// Whether `path` names saves (a folder, or a file named like a save) rather
+// than a hoard file.
+bool IsSavePath(const std::wstring& path);
+// A list's columns, `widths` in units of `unit` pixels.
+void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit);
+void SetColumnWidths(HWND list, const int* widths, int count, int unit);
+// The scale of the monitor `window` is on.
+int WindowDpi(HWND window);
+// A cell of a list's row, and a row added with its first cell; gives its index.
+void SetCell(HWND list, int row, int column, const std::wstring& text);
+int AddRow(HWND list, int row, const std::wstring& first, LPARAM data);
+// Sets a short text only when it differs: no repaint for the same text.
+void SetTextIfChanged(HWND control, const std::wstring& text);
+// An error code as eight hex digits.
+std::wstring Hex(HRESULT value);
