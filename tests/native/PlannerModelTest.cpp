@@ -400,12 +400,12 @@ TEST_F(PlannerModelTest, TotalsAboveTheCountLimitAreHeldThereAndTold)
     };
     for (const auto& c : cases) {
         RuneHoard runes{};
-        runes[static_cast<size_t>(Rune("Ber"))] = c.ber;
-        runes[static_cast<size_t>(Rune("El"))] = 4;
+        runes[static_cast<size_t>(RuneByCaption("Ber"))] = c.ber;
+        runes[static_cast<size_t>(RuneByCaption("El"))] = 4;
         GemHoard gems{{"gcy", c.chippedTopaz}, {"gsv", 2}};
         EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), c.told);
-        EXPECT_EQ(runes[static_cast<size_t>(Rune("Ber"))], std::min<int64_t>(c.ber, MAX_RUNE_COUNT_ITEM)) << c.told;
-        EXPECT_EQ(runes[static_cast<size_t>(Rune("El"))], 4);
+        EXPECT_EQ(runes[static_cast<size_t>(RuneByCaption("Ber"))], std::min<int64_t>(c.ber, MAX_RUNE_COUNT_ITEM)) << c.told;
+        EXPECT_EQ(runes[static_cast<size_t>(RuneByCaption("El"))], 4);
         EXPECT_EQ(gems["gcy"], std::min<int64_t>(c.chippedTopaz, MAX_RUNE_COUNT_ITEM)) << c.told;
         EXPECT_EQ(gems["gsv"], 2);
     }
