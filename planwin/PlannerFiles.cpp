@@ -39,7 +39,7 @@ void PlannerWindow::ReadSaves(const std::vector<std::wstring>& paths)
         ShowCounts();
         Watch(named);
     }
-    ::SetWindowTextW(Item(IDC_PLAN_STATUS), Wide(line).c_str());
+    ShowStatus(Wide(line));
     m_basesEntry = -2;  // the player's own bases may have changed
     FillItems();
     ShowDetails();
@@ -56,7 +56,7 @@ bool PlannerWindow::OpenHoard(const std::wstring& path)
     m_typedSinceRead = true;  // not from the saves: a write of theirs must not replace it
     ShowCounts();
     FillItems();
-    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Opened " + std::filesystem::path(path).filename().wstring()).c_str());
+    ShowStatus(L"Opened " + std::filesystem::path(path).filename().wstring());
     return true;
 }
 
@@ -68,7 +68,7 @@ bool PlannerWindow::SaveHoard(const std::wstring& path)
         Tell(Wide(problem), MB_ICONERROR);
         return false;
     }
-    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Saved " + std::filesystem::path(path).filename().wstring()).c_str());
+    ShowStatus(L"Saved " + std::filesystem::path(path).filename().wstring());
     return true;
 }
 

@@ -231,7 +231,29 @@ void PlannerWindow::LayOut()
         m_gemsLines = lines;
         PlaceControls(m_gemsLines);
     }
+    FitScrollBar(Item(IDC_PLAN_STATUS));
+    FitScrollBar(Item(IDC_PLAN_GEMS));
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void PlannerWindow::ShowStatus(const std::wstring& text)
+{
+    ::SetWindowTextW(Item(IDC_PLAN_STATUS), text.c_str());
+    FitScrollBar(Item(IDC_PLAN_STATUS));
+}
+
+void PlannerWindow::FitScrollBar(HWND box) const
+{
+    if (!box)
+        return;
+    // Measured without the bar, which takes width and so may add a line.
+    ::ShowScrollBar(box, SB_VERT, FALSE);
+    RECT inside = {};
+    ::GetClientRect(box, &inside);
+    const int shown = std::max(1, static_cast<int>(inside.bottom) / std::max(1, m_lineHeight));
+    const int lines = static_cast<int>(::SendMessageW(box, EM_GETLINECOUNT, 0, 0));
+    if (lines > shown)
+        ::ShowScrollBar(box, SB_VERT, TRUE);
 }
 
 int PlannerWindow::PlaceControls(int gemsLines)

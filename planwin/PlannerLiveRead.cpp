@@ -60,7 +60,7 @@ void PlannerWindow::OnWatchTimer()
     m_changePending = false;
     if (m_typedSinceRead) {
         // The player's own counts stay until they ask.
-        ::SetWindowTextW(Item(IDC_PLAN_STATUS), L"Your saves changed. Your counts stay as you typed them.");
+        ShowStatus(L"Your saves changed. Your counts stay as you typed them.");
         ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_SHOW);
         return;
     }
@@ -83,7 +83,7 @@ void PlannerWindow::ReadAgain()
         line = m_model.ReadSaves(paths);
     if (m_model.lastReadSomething)
         ShowCounts();
-    ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"Read again after the game wrote: " + Wide(line)).c_str());
+    ShowStatus(L"Read again after the game wrote: " + Wide(line));
     m_basesEntry = -2;
     FillItems();
     ShowDetails();

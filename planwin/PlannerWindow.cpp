@@ -228,17 +228,15 @@ void PlannerWindow::OnCommand(int id, int code)
     if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
         if (code == EN_MAXTEXT) {
             // A digit past the limit was refused: say so.
-            ::SetWindowTextW(Item(IDC_PLAN_STATUS),
-                             (L"A count is at most " + std::to_wstring(MAX_RUNE_COUNT_ITEM) + L".").c_str());
+            ShowStatus(L"A count is at most " + std::to_wstring(MAX_RUNE_COUNT_ITEM) + L".");
         } else if (code == EN_CHANGE) {
             // One count changed: read just that one. A count past the limit
             // (pasted, or set from outside) is refused and the old one kept.
             int64_t& count = m_model.hoard[id - IDC_PLAN_RUNE_EDIT];
             const int64_t typed = Number(Item(id), 0);
             if (typed > MAX_RUNE_COUNT_ITEM) {
-                ::SetWindowTextW(Item(IDC_PLAN_STATUS), (L"A count is at most " +
-                                                         std::to_wstring(MAX_RUNE_COUNT_ITEM) + L": " +
-                                                         std::to_wstring(typed) + L" was not taken.").c_str());
+                ShowStatus(L"A count is at most " + std::to_wstring(MAX_RUNE_COUNT_ITEM) + L": " +
+                           std::to_wstring(typed) + L" was not taken.");
                 m_building = true;
                 ::SetWindowTextW(Item(id), std::to_wstring(count).c_str());
                 m_building = false;
@@ -344,10 +342,8 @@ void PlannerWindow::ReadGems()
     if (!m_model.SetGems(Utf8(typed), &problem)) {
         // Refused whole: the gems counted stay, and say which they are.
         const std::string counted = m_model.GemsText();
-        ::SetWindowTextW(Item(IDC_PLAN_STATUS),
-                         Wide("Gems not taken: " + problem + ". Counted: " +
-                              (counted.empty() ? "none, gems not counted" : counted) + ".")
-                             .c_str());
+        ShowStatus(Wide("Gems not taken: " + problem + ". Counted: " +
+                        (counted.empty() ? "none, gems not counted" : counted) + "."));
         return;
     }
     m_typedSinceRead = true;
@@ -360,6 +356,8 @@ void PlannerWindow::FitGems()
     // a line, or in a box held short for want of room, lays nothing out.
     if (GemsLinesWanted() != m_gemsWanted)
         LayOut();
+    else
+        FitScrollBar(Item(IDC_PLAN_GEMS));
 }
 
 void PlannerWindow::Refresh()

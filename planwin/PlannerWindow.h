@@ -70,6 +70,11 @@ private:
     int GemsHeight(int lines) const;
     // Lays the window out again when the gems box wants more or fewer lines.
     void FitGems();
+    // Says `text` in the read summary's box.
+    void ShowStatus(const std::wstring& text);
+    // A scroll bar on the text box `box` only when its text wraps into more
+    // lines than it shows.
+    void FitScrollBar(HWND box) const;
     int ButtonWidth() const;
     int CountBoxWidth() const;
     int SpinWidth() const;

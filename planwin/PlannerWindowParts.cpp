@@ -1,5 +1,7 @@
 #include "planwin/PlannerWindowParts.h"
 
+#include <algorithm>
+
 #include <commctrl.h>
 
 #include <cwchar>
@@ -30,20 +32,36 @@ void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int c
 {
     for (int i = 0; i < count; ++i) {
         LVCOLUMNW column = {};
-        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.mask = LVCF_TEXT | LVCF_SUBITEM;
         column.pszText = const_cast<wchar_t*>(names[i]);
-        column.cx = widths[i] * unit;
         column.iSubItem = i;
         ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
+    SetColumnWidths(list, widths, count, unit);
+}
+
+// The width a column needs for its heading whole: the text in the list's
+// font, the header's margins either side and the sort arrow (two units).
+static int HeadingWidth(HWND list, int column, int unit)
+{
+    wchar_t text[64] = L"";
+    LVCOLUMNW heading = {};
+    heading.mask = LVCF_TEXT;
+    heading.pszText = text;
+    heading.cchTextMax = 64;
+    if (!::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading)))
+        return 0;
+    return static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) + 2 * unit;
 }
 
 void SetColumnWidths(HWND list, const int* widths, int count, int unit)
 {
     if (!list)
         return;
-    for (int i = 0; i < count; ++i)
-        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i), MAKELPARAM(widths[i] * unit, 0));
+    for (int i = 0; i < count; ++i) {
+        const int width = std::max(widths[i] * unit, HeadingWidth(list, i, unit));
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i), MAKELPARAM(width, 0));
+    }
 }
 
 // The scale of the monitor `window` is on: GetDpiForWindow where Windows

@@ -15,7 +15,7 @@ constexpr UINT WATCH_TICK_MS = 200;
 constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
 const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
                                                         L"Missing, or the cube's steps"};
-const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 14};  // in units
+const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 15};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
 constexpr int BASE_COLUMN_COUNT = 7;
 const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};

@@ -235,6 +235,32 @@ TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)
     std::filesystem::remove(std::filesystem::path(cut));
 }
 
+// The read summary's box and the gems box show a scroll bar only when their
+// text wraps into more lines than they show.
+TEST_F(PlannerWindowTest, TheReadSummaryScrollsOnlyWhenItMust)
+{
+    const auto barShown = [&](int id = IDC_PLAN_STATUS) {
+        return (::GetWindowLongW(Item(id), GWL_STYLE) & WS_VSCROLL) != 0;
+    };
+    window.OpenPaths({SAVES + L"rotw-105"});
+    EXPECT_FALSE(barShown()) << "one line, with room for two";
+    EXPECT_FALSE(barShown(IDC_PLAN_GEMS)) << "the box as high as its lines";
+    // A dozen damaged saves beside a good one, each named with why.
+    std::vector<std::wstring> paths = {SAVES + L"rotw-105/ModernSharedStashSoftCoreV2.d2i"};
+    std::vector<std::filesystem::path> damaged;
+    for (int i = 0; i < 12; ++i) {
+        damaged.push_back(std::filesystem::path(UniqueTempPath("tolvane_damaged") + ".d2s"));
+        std::ofstream(damaged.back(), std::ios::binary) << "not a save";
+        paths.push_back(damaged.back().wstring());
+    }
+    window.ReadSaves(paths);
+    EXPECT_TRUE(barShown()) << Text(IDC_PLAN_STATUS).size() << " characters";
+    window.OpenPaths({SAVES + L"rotw-105"});
+    EXPECT_FALSE(barShown());
+    for (const std::filesystem::path& path : damaged)
+        std::filesystem::remove(path);
+}
+
 // Where the player plays, from the cube file's realm facts: Mosaic is made
 // only off the ladder, Bulwark only on it; Spirit anywhere.
 TEST_F(PlannerWindowTest, WhereYouPlayLeavesOutTheWordsNotMadeThere)
@@ -608,6 +634,11 @@ void ExpectWholeTexts(HWND window, int dpi, bool gemsWhole)
 // No control is clipped by the window, cuts its own text or overlaps
 // another, but for group boxes around their members; the count boxes show
 // the largest count whole.
+int ColumnWidth(HWND list, int column)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
 void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
 {
     RECT client = {};
@@ -637,6 +668,27 @@ void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
         }
     }
     ExpectWholeTexts(window, dpi, gemsWhole);
+    // Every list's headings whole, with the header's margins.
+    for (const auto& [control, rect] : controls) {
+        wchar_t className[32] = L"";
+        ::GetClassNameW(control, className, 32);
+        if (std::wstring(className) != WC_LISTVIEWW)
+            continue;
+        HWND header = reinterpret_cast<HWND>(::SendMessageW(control, LVM_GETHEADER, 0, 0));
+        const int columns = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+        for (int column = 0; column < columns; ++column) {
+            wchar_t text[64] = L"";
+            LVCOLUMNW heading = {};
+            heading.mask = LVCF_TEXT;
+            heading.pszText = text;
+            heading.cchTextMax = 64;
+            ::SendMessageW(control, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+            const int textWidth =
+                static_cast<int>(::SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+            EXPECT_GE(ColumnWidth(control, column), textWidth + ::MulDiv(12, dpi, 96))
+                << "list " << ::GetDlgCtrlID(control) << " cuts its heading \"" << text << "\" at " << dpi;
+        }
+    }
     HWND count = ::GetDlgItem(window, IDC_PLAN_RUNE_EDIT);
     HDC dc = ::GetDC(count);
     HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(count, WM_GETFONT, 0, 0)));
@@ -648,11 +700,6 @@ void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
     RECT inside = {};
     ::GetClientRect(count, &inside);
     EXPECT_LE(size.cx + LOWORD(margins) + HIWORD(margins), inside.right) << "the largest count is cut at " << dpi;
-}
-
-int ColumnWidth(HWND list, int column)
-{
-    return static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }
 
 int FontHeight(HWND control)
@@ -708,7 +755,7 @@ TEST_F(PlannerWindowTest, ADpiChangeScalesFontsColumnsAndLayout)
         EXPECT_EQ(window.Dpi(), dpi);
         const int unit = ::MulDiv(13, dpi, 96);
         EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WORD), 9 * unit) << dpi;
-        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 14 * unit) << dpi;
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 15 * unit) << dpi;
         EXPECT_GE(ColumnWidth(Item(IDC_PLAN_BASES), 1), 7 * unit) << dpi;
         EXPECT_EQ(FontHeight(Item(IDC_PLAN_RUNE_EDIT)), -::MulDiv(8, dpi, 72)) << dpi;
         EXPECT_EQ(FontHeight(Item(IDC_PLAN_RESULTS)), -::MulDiv(8, dpi, 72)) << dpi;
