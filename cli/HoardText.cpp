@@ -17,16 +17,6 @@ std::string BaseItemText(const OwnedBase& base)
            (base.ethereal ? " ethereal" : "");
 }
 
-std::string HaveGemName(const std::string& shownName)
-{
-    std::string name = LowerCase(shownName);
-    for (char& c : name) {
-        if (c == ' ')
-            c = '-';
-    }
-    return name;
-}
-
 std::string HaveLine(const RuneHoard& runes, const GemCounts& gems, const std::map<std::string, std::string>& gemNames)
 {
     std::string line = FormatRuneHoard(runes);

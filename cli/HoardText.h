@@ -15,9 +15,6 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files);
 // "ethereal" where they apply ("crs 4 superior").
 std::string BaseItemText(const OwnedBase& base);
 
-// A gem's name as --have takes it: lower case, hyphens for spaces
-// ("chipped-topaz" for "Chipped Topaz").
-std::string HaveGemName(const std::string& shownName);
 
 // The hoard as one --have list: the runes ("el:3,ber:1"), then the gems by
 // their --have names ("chipped-topaz:2"); "" for nothing.

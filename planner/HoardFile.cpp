@@ -1,5 +1,7 @@
 #include "planner/HoardFile.h"
 
+#include <algorithm>
+
 #include "catalogue/LetterCase.h"
 #include "catalogue/TextLines.h"
 
@@ -13,26 +15,37 @@ std::string FormatRuneHoard(const RuneHoard& hoard)
     return text;
 }
 
-std::string HoardFileText(const RuneHoard& hoard)
+std::string HoardFileText(const PlanHave& have, const CubeRules& rules)
 {
-    return "# Tolvane hoard: the runes you own, as tolvane-cli plan --have takes them\r\n" + FormatRuneHoard(hoard) +
-           "\r\n";
+    std::string line = FormatRuneHoard(have.runes);
+    if (have.gemsKnown) {
+        for (const CubeGem& gem : rules.gems) {
+            const auto owned = have.gems.find(gem.code);
+            if (owned != have.gems.end() && owned->second > 0)
+                line += (line.empty() ? "" : ",") + HaveGemName(gem.name) + ":" + std::to_string(owned->second);
+        }
+    }
+    return "# Tolvane hoard: the runes and gems you own, as tolvane-cli plan --have takes them\r\n" + line + "\r\n";
 }
 
-bool ParseHoardFile(const std::string& bytes, RuneHoard* hoard, std::string* problem)
+bool ParseHoardFile(const std::string& bytes, const CubeRules* rules, PlanHave* have, std::string* problem)
 {
-    hoard->fill(0);
+    *have = PlanHave();
     TextLines lines(bytes);
     std::string line;
     while (lines.Next(line)) {
-        size_t first = line.find_first_not_of(" \t");
+        const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        std::string why;
-        if (!ParseRuneHoard(line, *hoard, &why)) {
-            *problem = "line " + std::to_string(lines.Number()) + ": " + why;
-            hoard->fill(0);
-            return false;
+        for (size_t start = 0; start <= line.size();) {
+            const size_t comma = std::min(line.find(',', start), line.size());
+            std::string why;
+            if (!AddHaveItem(line.substr(start, comma - start), rules, *have, &why)) {
+                *problem = "line " + std::to_string(lines.Number()) + ": " + why;
+                *have = PlanHave();
+                return false;
+            }
+            start = comma + 1;
         }
     }
     return true;

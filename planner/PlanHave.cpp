@@ -1,5 +1,7 @@
 #include "planner/PlanHave.h"
 
+#include "catalogue/LetterCase.h"
+
 bool IsRuneItem(const std::string& item)
 {
     RuneHoard scratch{};
@@ -17,7 +19,10 @@ bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have
     if (gem < 0) {
         if (AddRuneHoardItem(item, have.runes, problem))
             return true;
-        if (rules)
+        // A name that is no rune may have meant a gem; a rune's own fault
+        // (a count past the limit) stands as it was told.
+        const std::string upper = UpperCase(name);
+        if (rules && upper != "ALL" && FindRuneByToken(upper.c_str()) < 0)
             *problem = "unknown rune or gem: " + name;
         return false;
     }
@@ -31,4 +36,14 @@ bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have
     owned += count;
     have.gemsKnown = true;
     return true;
+}
+
+std::string HaveGemName(const std::string& shownName)
+{
+    std::string name = LowerCase(shownName);
+    for (char& c : name) {
+        if (c == ' ')
+            c = '-';
+    }
+    return name;
 }

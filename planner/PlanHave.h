@@ -28,3 +28,7 @@ bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have
 // Whether `item` names a rune (or "all"), so that no cube file is needed to
 // read it.
 bool IsRuneItem(const std::string& item);
+
+// A gem's name as --have takes it: lower case, hyphens for spaces
+// ("chipped-topaz" for "Chipped Topaz").
+std::string HaveGemName(const std::string& shownName);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/FileOpen.h"
-#include "catalogue/LetterCase.h"
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
 #include "plannerview/CountLimit.h"
@@ -150,9 +149,7 @@ std::string PlannerModel::GemsHaveText() const
         const auto owned = gems.find(gem.code);
         if (owned == gems.end() || owned->second <= 0)
             continue;
-        std::string name = LowerCase(gem.name);
-        std::replace(name.begin(), name.end(), ' ', '-');
-        text += (text.empty() ? "" : ", ") + name + ":" + std::to_string(owned->second);
+        text += (text.empty() ? "" : ", ") + HaveGemName(gem.name) + ":" + std::to_string(owned->second);
     }
     return text;
 }
@@ -242,18 +239,19 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
 bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)
 {
     std::string bytes, why;
-    RuneHoard opened{};
+    PlanHave opened;
     if (!ReadWholeFile(path, &bytes, &why)) {
         *problem = "The hoard file " + Utf8FromPath(path) + " " + why + ".";
         return false;
     }
-    if (!ParseHoardFile(bytes, &opened, &why)) {
+    if (!ParseHoardFile(bytes, &cube, &opened, &why)) {
         *problem = "The hoard file " + Utf8FromPath(path) + " cannot be read:\n" + why;
         return false;
     }
-    hoard = opened;
-    gems.clear();
-    gemsKnown = false;
+    // A file without gems leaves them unknown: the plan then assumes them.
+    hoard = opened.runes;
+    gems = opened.gems;
+    gemsKnown = opened.gemsKnown;
     owned.clear();
     larzukMarks.clear();
     larzuk.clear();
@@ -264,7 +262,7 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
 bool PlannerModel::SaveHoard(const std::filesystem::path& path, std::string* problem) const
 {
     std::string why;
-    if (WriteFileReplacing(path, HoardFileText(hoard), &why))
+    if (WriteFileReplacing(path, HoardFileText(Have(), cube), &why))
         return true;
     *problem = "The hoard file " + Utf8FromPath(path) + " cannot be saved:\n" + why;
     return false;

@@ -108,11 +108,13 @@ public:
     bool lastReadWhole = false;
     bool lastReadWaiting = false;
 
-    // Opens the hoard file at `path` into the counts (the player's own bases
-    // are then unknown). False, with the counts as they were, and the reason
-    // naming the file and line in `problem`, when it cannot.
+    // Opens the hoard file at `path` into the rune and gem counts (the gems
+    // unknown when it names none; the player's own bases unknown). False,
+    // with the counts as they were, and the reason naming the file and line
+    // in `problem`, when it cannot.
     bool OpenHoard(const std::filesystem::path& path, std::string* problem);
-    // Saves the counts as a hoard file, whole or not at all.
+    // Saves the rune counts and the gems, when known, as a hoard file, whole
+    // or not at all.
     bool SaveHoard(const std::filesystem::path& path, std::string* problem) const;
 
     int64_t RunesOwned() const;

@@ -35,6 +35,8 @@ cp tests/fixtures/*.dat data/d2items.dat "$build/corpus/catalogue/"
 { echo "all:2"; cat data/d2items.dat; } >"$build/corpus/planner/all-twice"
 { echo "el:999999,ko"; cat tests/fixtures/mixed.dat; } >"$build/corpus/planner/limit"
 { echo "sur:4,lo:3,Flawless Amethyst,amethyst:2,chipped-topaz:3"; cat data/d2items.dat; } >"$build/corpus/planner/gems"
+# A hoard file as the planner window writes it (the whole input is read as one too).
+printf '# Tolvane hoard\r\nel:3,ber:1,zod:999\r\nchipped-topaz:7, Perfect Skull:2\r\n' >"$build/corpus/planner/hoard-file"
 # The importer's input: the tables in the order of GAME_TABLE_NAMES
 # (importer/GameData.cpp) and a string file, 0x1E between.
 join_tables() {

@@ -2,7 +2,8 @@
 // the shipped cube file's gems), the rest rune-word lines of a catalogue.
 // Plans every word with and without the cube, by the shipped recipes, and
 // aborts when a plan does not make the word, spends a gem it lacks, or rows
-// come out of order.
+// come out of order. The whole input is also read as a hoard file, which
+// must be refused with a reason or written back to the same counts.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/FileOpen.h"
+#include "planner/HoardFile.h"
 #include "planner/Planner.h"
 #include "planner/RuneHoard.h"
 #include "FuzzRequire.h"
@@ -76,6 +78,25 @@ void CheckRow(const PlanRow& row, const PlanHave& have, const CubeRules& rules)
     Require(MissingRunes(row.runes, after).empty(), "a plan that does not make the word");
 }
 
+void CheckHoardFile(const std::string& bytes, const CubeRules& rules)
+{
+    PlanHave have;
+    std::string problem;
+    if (!ParseHoardFile(bytes, &rules, &have, &problem)) {
+        Require(problem.rfind("line ", 0) == 0, "a refused hoard file without its line");
+        Require(have.runes == RuneHoard{} && have.gems.empty(), "a refused hoard file kept counts");
+        return;
+    }
+    for (int64_t count : have.runes)
+        Require(count >= 0 && count <= MAX_RUNE_COUNT_ITEM, "a rune count beyond the limit");
+    for (const auto& [code, count] : have.gems)
+        Require(count > 0 && count <= MAX_RUNE_COUNT_ITEM, "a gem count beyond the limit");
+    PlanHave again;
+    Require(ParseHoardFile(HoardFileText(have, rules), &rules, &again, &problem), "a written hoard file not read");
+    Require(again.runes == have.runes && again.gems == have.gems && again.gemsKnown == (have.gemsKnown && !have.gems.empty()),
+            "a hoard file not read back as written");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -83,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t newline = input.find('\n');
     const CubeRules& rules = ShippedRules();
+    CheckHoardFile(input, rules);
     PlanHave have;
     const std::string list = input.substr(0, newline);
     for (size_t start = 0; start <= list.size();) {

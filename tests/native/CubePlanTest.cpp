@@ -97,6 +97,11 @@ TEST(PlanHave, GemsByNameInAnyCaseWithBlanksOrHyphens)
         EXPECT_EQ(problem, c.problem);
         EXPECT_FALSE(have.gemsKnown) << c.item;
     }
+    // A rune past the limit is told as that, not as a name unknown.
+    PlanHave full = HaveOf("zod:999999");
+    std::string problem;
+    EXPECT_FALSE(AddHaveItem("zod:1", &ShippedCubeRules(), full, &problem));
+    EXPECT_EQ(problem, "'zod:1' makes more than 999999 Zod, the most a count can be");
 }
 
 // Each case plans one word by the shipped recipes: its status, and the

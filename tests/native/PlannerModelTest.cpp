@@ -342,17 +342,29 @@ TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
 {
     model.hoard[RuneByCaption("El")] = 3;
     model.hoard[RuneByCaption("Zod")] = 999999;
-    const std::filesystem::path path = UniqueTempPath("tolvane_hoard") + ".txt";
     std::string problem;
+    ASSERT_TRUE(model.SetGems("chipped-topaz:7, perfect-skull:2", &problem)) << problem;
+    const std::filesystem::path path = UniqueTempPath("tolvane_hoard") + ".txt";
     ASSERT_TRUE(model.SaveHoard(path, &problem)) << problem;
     model.hoard.fill(0);
+    ASSERT_TRUE(model.SetGems("", &problem)) << problem;
     ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
     EXPECT_EQ(model.hoard[RuneByCaption("Zod")], 999999);
+    EXPECT_EQ(model.RunesOwned(), 1000002);
+    EXPECT_EQ(model.GemsHaveText(), "chipped-topaz:7, perfect-skull:2") << "the gems come back too";
+    EXPECT_TRUE(model.gemsKnown);
+
+    // A file of runes only, as older ones are: the gems are not known.
+    std::ofstream(path, std::ios::binary) << "# runes only\r\nel:3,zod:999999\r\n";
+    ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
+    EXPECT_FALSE(model.gemsKnown);
+    EXPECT_EQ(model.GemsHaveText(), "");
     EXPECT_EQ(model.RunesOwned(), 1000002);
 
     const struct { const char* bytes; const char* problem; } cases[] = {
         {"el:1\r\nber:x\r\n", "cannot be read:\nline 2: bad count in 'ber:x'"},
         {"zod:999999\r\nzod:1\r\n", "cannot be read:\nline 2: 'zod:1' makes more than 999999 Zod"},
+        {"el:1\r\nchipped-topaz:2, flawless-opal:1\r\n", "cannot be read:\nline 2: unknown rune or gem: flawless-opal"},
     };
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary) << c.bytes;

@@ -384,16 +384,29 @@ TEST(HoardFile, RoundTripAndTheLineAtFault)
     hoard[Rune("EL")] = 3;
     hoard[Rune("BER")] = 1;
     hoard[Rune("ZOD")] = 999;
-    const std::string text = HoardFileText(hoard);
-    EXPECT_EQ(text, "# Tolvane hoard: the runes you own, as tolvane-cli plan --have takes them\r\nel:3,ber:1,zod:999\r\n");
-    RuneHoard read{};
+    const CubeRules& rules = ShippedCubeRules();
+    const std::string header = "# Tolvane hoard: the runes and gems you own, as tolvane-cli plan --have takes them\r\n";
+    // Gems not known: runes only.
+    EXPECT_EQ(HoardFileText(Have(hoard), rules), header + "el:3,ber:1,zod:999\r\n");
+    PlanHave have = Have(hoard);
+    have.gems = {{"gpw", 2}, {"gcv", 7}, {"skz", 0}};  // perfect diamond, chipped amethyst, none of perfect skull
+    have.gemsKnown = true;
+    const std::string text = HoardFileText(have, rules);
+    EXPECT_EQ(text, header + "el:3,ber:1,zod:999,chipped-amethyst:7,perfect-diamond:2\r\n") << "gems in the cube's order";
+    PlanHave read;
     std::string problem;
-    ASSERT_TRUE(ParseHoardFile(text, &read, &problem)) << problem;
-    EXPECT_EQ(read, hoard);
-    ASSERT_TRUE(ParseHoardFile("# mine\nel:1\n\n  ber:2, jah\n", &read, &problem));
-    EXPECT_EQ(read[Rune("EL")] + read[Rune("BER")] + read[Rune("JAH")], 4);
-    EXPECT_FALSE(ParseHoardFile("el:1\n# fine\nber:x\n", &read, &problem));
+    ASSERT_TRUE(ParseHoardFile(text, &rules, &read, &problem)) << problem;
+    EXPECT_EQ(read.runes, hoard);
+    EXPECT_TRUE(read.gemsKnown);
+    EXPECT_EQ(read.gems, (GemHoard{{"gcv", 7}, {"gpw", 2}}));
+    ASSERT_TRUE(ParseHoardFile("# mine\nel:1\n\n  ber:2, jah\n", &rules, &read, &problem));
+    EXPECT_EQ(read.runes[Rune("EL")] + read.runes[Rune("BER")] + read.runes[Rune("JAH")], 4);
+    EXPECT_FALSE(read.gemsKnown) << "a file of runes only";
+    EXPECT_FALSE(ParseHoardFile("el:1\n# fine\nber:x\n", &rules, &read, &problem));
     EXPECT_EQ(problem, "line 3: bad count in 'ber:x': give a whole number from 1 to 999999");
-    EXPECT_EQ(read, RuneHoard{}) << "nothing of a bad file is kept";
+    EXPECT_EQ(read.runes, RuneHoard{}) << "nothing of a bad file is kept";
+    EXPECT_FALSE(ParseHoardFile("el:1,chipped-topaz:3\n", nullptr, &read, &problem)) << "no cube file, no gems";
+    EXPECT_EQ(problem, "line 1: unknown rune: chipped-topaz");
+    EXPECT_FALSE(read.gemsKnown);
     EXPECT_EQ(FormatRuneHoard(RuneHoard{}), "");
 }

@@ -502,16 +502,19 @@ TEST_F(PlannerWindowTest, AHoardFileBothWays)
     SetCount("El", 3);
     SetCount("Ber", 1);
     SetCount("Zod", 999);
+    TypeGems(L"chipped-topaz:7");
     const std::wstring path = Wide(UniqueTempPath("tolvane_hoard")) + L".txt";
     ASSERT_TRUE(window.SaveHoard(path));
     std::string written;
     ASSERT_TRUE(ReadWholeFile(std::filesystem::path(path), &written));
-    EXPECT_NE(written.find("\r\nel:3,ber:1,zod:999\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\r\nel:3,ber:1,zod:999,chipped-topaz:7\r\n"), std::string::npos) << written;
     ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"0 runes owned");
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"");
     ASSERT_TRUE(window.OpenHoard(path));
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"1003 runes owned");
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"999");
+    EXPECT_EQ(Text(IDC_PLAN_GEMS), L"chipped-topaz:7");
 
     // A bad line is named, and the counts stay as they were.
     std::ofstream(std::filesystem::path(path), std::ios::binary) << "el:1\r\nber:x\r\n";
