@@ -642,6 +642,17 @@ int ColumnWidth(HWND list, int column)
     return static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }
 
+std::wstring HeadingText(HWND list, int column)
+{
+    wchar_t text[64] = L"";
+    LVCOLUMNW heading = {};
+    heading.mask = LVCF_TEXT;
+    heading.pszText = text;
+    heading.cchTextMax = 64;
+    ::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+    return text;
+}
+
 void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
 {
     RECT client = {};
@@ -680,14 +691,9 @@ void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
         HWND header = reinterpret_cast<HWND>(::SendMessageW(control, LVM_GETHEADER, 0, 0));
         const int columns = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
         for (int column = 0; column < columns; ++column) {
-            wchar_t text[64] = L"";
-            LVCOLUMNW heading = {};
-            heading.mask = LVCF_TEXT;
-            heading.pszText = text;
-            heading.cchTextMax = 64;
-            ::SendMessageW(control, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
-            const int textWidth =
-                static_cast<int>(::SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+            const std::wstring text = HeadingText(control, column);
+            const int textWidth = static_cast<int>(
+                ::SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
             EXPECT_GE(ColumnWidth(control, column), textWidth + ::MulDiv(12, dpi, 96))
                 << "list " << ::GetDlgCtrlID(control) << " cuts its heading \"" << text << "\" at " << dpi;
         }
