@@ -207,7 +207,9 @@ std::string GemNameKey(const std::string& name)
     std::string key;
     bool gap = false;
     for (char c : LowerCase(name)) {
-        if (c == ' ' || c == '-' || c == '\t') {
+        // Every byte the writer turns into a blank is a gap here too, so
+        // that a name reads back as the same gem.
+        if (c == ' ' || c == '-' || c == '\t' || c == '\r' || c == '\n') {
             gap = !key.empty();
             continue;
         }

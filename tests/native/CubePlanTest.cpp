@@ -55,6 +55,8 @@ TEST(CubeFile, EachBrokenRuleIsRefusedWithItsLine)
         {"rune\tr01\t3\t\tr02\nrune\tr01\t2\t\tr02\n", "line 6: a second upgrade of r01"},
         {"gem\tgcy\tTopaz\n", "line 5: gem 'gcy' is listed twice"},
         {"gem\tgsy\tchipped-topaz\n", "line 5: two gems are named 'chipped-topaz'"},
+        // A carriage return left in a name is written as a blank.
+        {"gem\tgsy\tChipped Topaz\r\r\n", "line 5: two gems are named 'Chipped Topaz\r'"},
         {"gem\tr01\tEl\n", "line 5: gem code 'r01' is a rune's"},
         {"gem\tgsyyy\tTopaz\n", "line 5: gem code 'gsyyy' is not 1 to 4 characters"},
         {"gem\tgsy\t -\n", "line 5: gem 'gsy' has no name, or one of more than 200 bytes"},
