@@ -18,13 +18,8 @@ std::string FormatRuneHoard(const RuneHoard& hoard)
 std::string HoardFileText(const PlanHave& have, const CubeRules& rules)
 {
     std::string line = FormatRuneHoard(have.runes);
-    if (have.gemsKnown) {
-        for (const CubeGem& gem : rules.gems) {
-            const auto owned = have.gems.find(gem.code);
-            if (owned != have.gems.end() && owned->second > 0)
-                line += (line.empty() ? "" : ",") + HaveGemName(gem.name) + ":" + std::to_string(owned->second);
-        }
-    }
+    const std::string gems = have.gemsKnown ? FormatGemHave(have.gems, rules, ",") : "";
+    line += (line.empty() || gems.empty() ? "" : ",") + gems;
     return "# Tolvane hoard: the runes and gems you own, as tolvane-cli plan --have takes them\r\n" + line + "\r\n";
 }
 

@@ -47,3 +47,22 @@ std::string HaveGemName(const std::string& shownName)
     }
     return name;
 }
+
+std::vector<std::pair<const CubeGem*, int64_t>> OwnedGems(const GemHoard& gems, const CubeRules& rules)
+{
+    std::vector<std::pair<const CubeGem*, int64_t>> owned;
+    for (const CubeGem& gem : rules.gems) {
+        const auto found = gems.find(gem.code);
+        if (found != gems.end() && found->second > 0)
+            owned.emplace_back(&gem, found->second);
+    }
+    return owned;
+}
+
+std::string FormatGemHave(const GemHoard& gems, const CubeRules& rules, const std::string& separator)
+{
+    std::string text;
+    for (const auto& [gem, count] : OwnedGems(gems, rules))
+        text += (text.empty() ? "" : separator) + HaveGemName(gem->name) + ":" + std::to_string(count);
+    return text;
+}

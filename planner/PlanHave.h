@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "planner/CubeRules.h"
 #include "planner/RuneHoard.h"
@@ -32,3 +34,10 @@ bool IsRuneItem(const std::string& item);
 // A gem's name as --have takes it: lower case, hyphens for spaces
 // ("chipped-topaz" for "Chipped Topaz").
 std::string HaveGemName(const std::string& shownName);
+
+// The gems of `gems` owned (a count above 0) that `rules` knows, in its
+// order, each with its count.
+std::vector<std::pair<const CubeGem*, int64_t>> OwnedGems(const GemHoard& gems, const CubeRules& rules);
+
+// Those gems in --have's form, "chipped-topaz:7", joined by `separator`.
+std::string FormatGemHave(const GemHoard& gems, const CubeRules& rules, const std::string& separator);

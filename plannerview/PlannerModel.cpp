@@ -132,26 +132,14 @@ std::string PlannerModel::GemsText() const
     if (!gemsKnown)
         return "";
     std::string text;
-    for (const CubeGem& gem : cube.gems) {
-        const auto owned = gems.find(gem.code);
-        if (owned != gems.end() && owned->second > 0)
-            text += (text.empty() ? "" : ", ") + std::to_string(owned->second) + " " + gem.name;
-    }
+    for (const auto& [gem, count] : OwnedGems(gems, cube))
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + gem->name;
     return text.empty() ? "none" : text;
 }
 
 std::string PlannerModel::GemsHaveText() const
 {
-    if (!gemsKnown)
-        return "";
-    std::string text;
-    for (const CubeGem& gem : cube.gems) {
-        const auto owned = gems.find(gem.code);
-        if (owned == gems.end() || owned->second <= 0)
-            continue;
-        text += (text.empty() ? "" : ", ") + HaveGemName(gem.name) + ":" + std::to_string(owned->second);
-    }
-    return text;
+    return gemsKnown ? FormatGemHave(gems, cube, ", ") : "";
 }
 
 bool PlannerModel::SetGems(const std::string& text, std::string* problem)

@@ -97,24 +97,16 @@ std::wstring ChooseHoardFile(HWND owner, bool saving, DWORD* failure)
 
 }  // namespace
 
-void PlannerWindow::ChooseAndOpenHoard()
+void PlannerWindow::ChooseHoardFileAnd(bool saving)
 {
     DWORD failure = 0;
-    const std::wstring path = ChooseHoardFile(m_hwnd, false, &failure);
+    const std::wstring path = ChooseHoardFile(m_hwnd, saving, &failure);
     if (failure)
         Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
+    else if (!path.empty() && saving)
+        SaveHoard(path);
     else if (!path.empty())
         OpenHoard(path);
-}
-
-void PlannerWindow::ChooseAndSaveHoard()
-{
-    DWORD failure = 0;
-    const std::wstring path = ChooseHoardFile(m_hwnd, true, &failure);
-    if (failure)
-        Tell(L"The file chooser cannot be shown (error " + std::to_wstring(failure) + L").", MB_ICONERROR);
-    else if (!path.empty())
-        SaveHoard(path);
 }
 
 void PlannerWindow::ChooseFolderAndRead()

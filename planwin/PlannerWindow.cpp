@@ -206,10 +206,10 @@ void PlannerWindow::OnCommand(int id, int code)
         ChooseFolderAndRead();
         return;
     case IDC_PLAN_OPEN_HOARD:
-        ChooseAndOpenHoard();
+        ChooseHoardFileAnd(false);
         return;
     case IDC_PLAN_SAVE_HOARD:
-        ChooseAndSaveHoard();
+        ChooseHoardFileAnd(true);
         return;
     default:
         break;
@@ -270,8 +270,7 @@ LRESULT PlannerWindow::OnNotify(NMHDR* header)
         return 0;
     }
     if (header->idFrom == IDC_PLAN_WORD_ITEMS && header->code == LVN_ITEMCHANGED && !m_building) {
-        const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
-        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+        if (SelectionChanged(header))
             ShowDetails();
         return 0;
     }
@@ -288,8 +287,7 @@ LRESULT PlannerWindow::OnNotify(NMHDR* header)
         return 0;
     }
     if (header->idFrom == IDC_PLAN_RESULTS && header->code == LVN_ITEMCHANGED && !m_building) {
-        const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
-        if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+        if (SelectionChanged(header))
             ShowDetails();
     }
     return 0;

@@ -94,8 +94,8 @@ private:
     void SortBy(int column);
     void ShowSortArrow();
     void ShowCounts();
-    void ChooseAndOpenHoard();
-    void ChooseAndSaveHoard();
+    // Asks for a hoard file, then saves the counts to it or opens it.
+    void ChooseHoardFileAnd(bool saving);
     void ChooseFolderAndRead();
     void Tell(const std::wstring& text, UINT icon);
     // Watching the folders of the saves read, without opening the saves.

@@ -113,3 +113,9 @@ std::wstring Hex(HRESULT value)
     swprintf(text, 16, L"%08lX", static_cast<unsigned long>(value));
     return text;
 }
+
+bool SelectionChanged(const NMHDR* notice)
+{
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(notice);
+    return (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED);
+}

@@ -47,6 +47,9 @@ int WindowDpi(HWND window);
 // A cell of a list's row, and a row added with its first cell; gives its index.
 void SetCell(HWND list, int row, int column, const std::wstring& text);
 int AddRow(HWND list, int row, const std::wstring& first, LPARAM data);
+// Whether a list's LVN_ITEMCHANGED notice says that a row was selected or
+// left.
+bool SelectionChanged(const NMHDR* notice);
 // Sets a short text only when it differs: no repaint for the same text.
 void SetTextIfChanged(HWND control, const std::wstring& text);
 // An error code as eight hex digits.
