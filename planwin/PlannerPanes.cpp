@@ -81,9 +81,9 @@ void PlannerWindow::FillItems()
     ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     int row = 0;
-    std::vector<int> widths(ITEM_WIDTHS, ITEM_WIDTHS + ITEM_COLUMN_COUNT);
-    for (int& width : widths)
-        width *= m_unit;
+    std::vector<int> widths(ITEM_COLUMN_COUNT);
+    for (int column = 0; column < ITEM_COLUMN_COUNT; ++column)
+        widths[static_cast<size_t>(column)] = FittedColumnWidth(list, column, ITEM_WIDTHS[column], m_unit);
     for (const OwnedWordItem& item : m_items) {
         const std::vector<std::string> cells = WordItemCells(item);
         const int at = AddRow(list, row++, Wide(cells[0]), 0);
@@ -154,7 +154,7 @@ void PlannerWindow::ShowDetails()
         ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
         return;
     }
-    int row = 0, nameWidth = BASE_WIDTHS[0] * m_unit;
+    int row = 0, nameWidth = FittedColumnWidth(bases, 0, BASE_WIDTHS[0], m_unit);
     for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
         const BaseRecord& record = *line.record;
         const std::wstring name = Wide(PlannerModel::BaseLineShortName(line));

@@ -41,7 +41,7 @@ void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int c
 }
 
 // The width a column needs for its heading whole: the text in the list's
-// font, the header's margins either side and the sort arrow (two units).
+// font, the header's margins either side and the sort arrow (three units).
 static int HeadingWidth(HWND list, int column, int unit)
 {
     wchar_t text[64] = L"";
@@ -51,7 +51,12 @@ static int HeadingWidth(HWND list, int column, int unit)
     heading.cchTextMax = 64;
     if (!::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading)))
         return 0;
-    return static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) + 2 * unit;
+    return static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) + 3 * unit;
+}
+
+int FittedColumnWidth(HWND list, int column, int units, int unit)
+{
+    return std::max(units * unit, HeadingWidth(list, column, unit));
 }
 
 void SetColumnWidths(HWND list, const int* widths, int count, int unit)
@@ -59,8 +64,8 @@ void SetColumnWidths(HWND list, const int* widths, int count, int unit)
     if (!list)
         return;
     for (int i = 0; i < count; ++i) {
-        const int width = std::max(widths[i] * unit, HeadingWidth(list, i, unit));
-        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i), MAKELPARAM(width, 0));
+        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i),
+                       MAKELPARAM(FittedColumnWidth(list, i, widths[i], unit), 0));
     }
 }
 

@@ -15,7 +15,7 @@ constexpr UINT WATCH_TICK_MS = 200;
 constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
 const wchar_t* const COLUMN_NAMES[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
                                                         L"Missing, or the cube's steps"};
-const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 15};  // in units
+const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 16};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level", L"Level", L"Str", L"Dex"};
 constexpr int BASE_COLUMN_COUNT = 7;
 const int BASE_WIDTHS[BASE_COLUMN_COUNT] = {16, 7, 6, 5, 3, 3, 3};
@@ -41,6 +41,8 @@ int64_t Number(HWND edit, int64_t fallback);
 bool IsSavePath(const std::wstring& path);
 // A list's columns, `widths` in units of `unit` pixels.
 void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit);
+// A column `units` wide, or wider when its heading needs it to be whole.
+int FittedColumnWidth(HWND list, int column, int units, int unit);
 void SetColumnWidths(HWND list, const int* widths, int count, int unit);
 // The scale of the monitor `window` is on.
 int WindowDpi(HWND window);

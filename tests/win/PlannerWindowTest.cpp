@@ -682,7 +682,8 @@ void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
         }
     }
     ExpectWholeTexts(window, dpi, gemsWhole);
-    // Every list's headings whole, with the header's margins.
+    // Every list's headings whole, with the header's margins and, where a
+    // click sorts the list, room for the sort arrow beside the text.
     for (const auto& [control, rect] : controls) {
         wchar_t className[32] = L"";
         ::GetClassNameW(control, className, 32);
@@ -694,7 +695,8 @@ void ExpectWholeLayout(HWND window, int dpi, bool gemsWhole = false)
             const std::wstring text = HeadingText(control, column);
             const int textWidth = static_cast<int>(
                 ::SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
-            EXPECT_GE(ColumnWidth(control, column), textWidth + ::MulDiv(12, dpi, 96))
+            const bool sorts = (::GetWindowLongW(control, GWL_STYLE) & LVS_NOSORTHEADER) == 0;
+            EXPECT_GE(ColumnWidth(control, column), textWidth + ::MulDiv(sorts ? 32 : 12, dpi, 96))
                 << "list " << ::GetDlgCtrlID(control) << " cuts its heading \"" << text << "\" at " << dpi;
         }
     }
@@ -764,7 +766,7 @@ TEST_F(PlannerWindowTest, ADpiChangeScalesFontsColumnsAndLayout)
         EXPECT_EQ(window.Dpi(), dpi);
         const int unit = ::MulDiv(13, dpi, 96);
         EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WORD), 9 * unit) << dpi;
-        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 15 * unit) << dpi;
+        EXPECT_EQ(ColumnWidth(Item(IDC_PLAN_RESULTS), PLAN_WANTED), 16 * unit) << dpi;
         EXPECT_GE(ColumnWidth(Item(IDC_PLAN_BASES), 1), 7 * unit) << dpi;
         EXPECT_EQ(FontHeight(Item(IDC_PLAN_RUNE_EDIT)), -::MulDiv(8, dpi, 72)) << dpi;
         EXPECT_EQ(FontHeight(Item(IDC_PLAN_RESULTS)), -::MulDiv(8, dpi, 72)) << dpi;
