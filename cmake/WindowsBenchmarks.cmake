@@ -1,8 +1,13 @@
 # Benchmarks under Wine: start-up and memory against a bare dialog program,
-# and the search on screen against a bare list view. Run by scripts/bench.sh.
+# the search on screen against a bare list view, the planner window's refresh
+# against a bare list view and its following of the game's writes against
+# two seconds. Run by scripts/bench.sh.
 
 add_executable(planner_benchmark bench/win/PlannerRefreshBenchmark.cpp)
 target_link_libraries(planner_benchmark PRIVATE tolvane_planwin)
+
+add_executable(planner_follow_benchmark bench/win/PlannerFollowBenchmark.cpp)
+target_link_libraries(planner_follow_benchmark PRIVATE tolvane_planwin)
 
 add_executable(bare_dialog WIN32 bench/win/BareDialog.cpp ${TOLVANE_RESOURCES})
 target_link_libraries(bare_dialog PRIVATE comctl32)

@@ -3,7 +3,8 @@
 #   the core natively (Google Benchmark), reading the fixture saves against
 #   list as whole commands, then under Wine the start-up and
 #   peak working set against a bare dialog program, the search on screen
-#   against a bare list view, and the executables' sizes.
+#   against a bare list view, the planner window's refresh and its following
+#   of the game's writes, and the executables' sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -27,6 +28,8 @@ echo "== search on screen (Wine)"
 (cd build/win64 && wine search_benchmark.exe "${SEARCH_RUNS:-80}")
 echo "== planner window refresh (Wine)"
 wine build/win64/planner_benchmark.exe "Z:$(echo "$root" | tr / '\\')" "${PLANNER_RUNS:-200}"
+echo "== planner window following the game's writes (Wine)"
+wine build/win64/planner_follow_benchmark.exe "Z:$(echo "$root" | tr / '\\')" "${FOLLOW_RUNS:-10}"
 echo "== executables"
 for exe in build/win64/Tolvane.exe build/win32/Tolvane.exe; do
     printf '%s: %d bytes\n' "$exe" "$(stat -c %s "$exe")"

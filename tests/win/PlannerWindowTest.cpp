@@ -1086,11 +1086,8 @@ TEST_F(PlannerWindowTest, FollowsTheGamesWritesButKeepsTypedCounts)
     // The game replaces the save, as it does: written beside it, then moved over.
     CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
     std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
-    const ULONGLONG written = ::GetTickCount64();
+    // How soon is measured by planner_follow_benchmark; here only that it comes.
     ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 6)) << Text(IDC_PLAN_STATUS);
-    // About two seconds: a second's rest after the last write, a timer's
-    // tick, and Wine's change notice on a loaded machine.
-    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty base")
         << Text(IDC_PLAN_STATUS);
     EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_CATEGORY + 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
@@ -1169,9 +1166,10 @@ TEST_F(PlannerWindowTest, ReadThemTakesARealMouseClick)
     std::filesystem::remove_all(folder);
 }
 
-// A damaged save beside the one the game writes does not slow the read
-// again: it never reads, and unchanged it is told at once, not waited for
-// as if half written.
+// A damaged save beside the one the game writes does not hold the read
+// again back: it never reads, and unchanged it is told at once, not waited
+// for as if half written (the rule itself: PlannerModelTest; how soon the
+// window follows: planner_follow_benchmark).
 TEST_F(PlannerWindowTest, ADamagedSaveBesideDoesNotSlowTheReadAgain)
 {
     const std::filesystem::path folder = Wide(UniqueTempPath("tolvane_live_damaged"));
@@ -1189,9 +1187,7 @@ TEST_F(PlannerWindowTest, ADamagedSaveBesideDoesNotSlowTheReadAgain)
 
     CopySave("99-Barbarian.d2s", folder / "Hero.d2s.tmp");
     std::filesystem::rename(folder / "Hero.d2s.tmp", folder / "Hero.d2s");
-    const ULONGLONG written = ::GetTickCount64();
     ASSERT_TRUE(PumpUntil([&] { return Text(IDC_PLAN_OWNED) != firstOwned; }, 8)) << Text(IDC_PLAN_STATUS);
-    EXPECT_LE(::GetTickCount64() - written, 3000u) << "read again within about two seconds";
     EXPECT_EQ(Text(IDC_PLAN_OWNED), L"7 runes owned");
     EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Read again after the game wrote: 1 character: 7 runes, 6 gems, 1 empty "
                                           L"base. Not read: Broken.d2s (", 0),
