@@ -20,3 +20,10 @@ std::u16string Utf16FromUtf8(const std::string& text);
 
 // UTF-16 as UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(const std::u16string& text);
+
+// Whether every byte of `text` belongs to a whole UTF-8 character: what the
+// readers of the UTF-8 files check a line against before they keep its text.
+bool IsUtf8(const std::string& text);
+
+// The refusal of a line that is not UTF-8, as those readers word it.
+constexpr const char* NOT_UTF8_LINE = "not UTF-8 text (the file must be saved as UTF-8)";
