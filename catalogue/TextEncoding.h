@@ -1,8 +1,9 @@
 #pragma once
-// The one converter between the texts the program meets: the catalogue's
-// 8-bit texts are Windows-1252; string files, JSON, save names and the
-// companion's output are UTF-8; Windows' wide calls take UTF-16. Every layer
-// that needs a conversion uses these.
+// The one converter between the texts the program meets. Text is UTF-8
+// inside; these are called at the edges only: the catalogue file is
+// Windows-1252 on disk (its reader and the importer convert), Windows' wide
+// calls take UTF-16 (the planner window, the companion's console), and the
+// files read as UTF-8 are checked to be so.
 
 #include <string>
 
