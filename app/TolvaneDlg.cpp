@@ -74,7 +74,8 @@ BOOL CTolvaneDlg::OnInitDialog()
     m_matchModeCombo.SetCurSel(MATCH_TOTAL);
 
     MessageBoxSink messages;
-    LoadCatalogue(m_catalogue, messages);
+    // The file's Windows-1252 bytes, as the dialog's ANSI controls show them.
+    LoadCatalogue(m_catalogue, messages, CatalogueText::FileBytes);
 
     m_homeLink.SetTarget(HOME_PAGE_URL);
     return TRUE;  // the focus goes to the first tab stop, "El"

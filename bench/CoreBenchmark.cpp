@@ -43,12 +43,15 @@ void BM_ReadFileBytes(benchmark::State& state)
     }
 }
 
+// Arg 0: as every layer reads it (UTF-8); 1: as the dialog does (the
+// file's bytes), which shows what the one conversion costs.
 void BM_LoadCatalogue(benchmark::State& state)
 {
     auto catalogue = std::make_unique<RuneWordCatalogue>();
     SilentSink sink;
+    const CatalogueText form = state.range(0) == 0 ? CatalogueText::Utf8 : CatalogueText::FileBytes;
     for (auto _ : state) {
-        LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink);
+        LoadCatalogueFrom(SHIPPED.c_str(), *catalogue, sink, form);
         benchmark::DoNotOptimize(catalogue->Count());
     }
 }
@@ -164,7 +167,7 @@ void BM_ImportSourceTables(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadFileBytes);
-BENCHMARK(BM_LoadCatalogue);
+BENCHMARK(BM_LoadCatalogue)->Arg(0)->Arg(1);
 BENCHMARK(BM_BasesOfEachWord);
 BENCHMARK(BM_SearchEverythingTicked)->Arg(MATCH_TOTAL)->Arg(MATCH_PARTIAL);
 BENCHMARK(BM_PlanCubeEverythingTwice);

@@ -6,6 +6,7 @@
 #include "catalogue/DecimalText.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
+#include "catalogue/TextEncoding.h"
 #include "catalogue/TextLines.h"
 
 const char* const BASES_COLUMNS[BASES_COLUMN_COUNT] = {"word",      "runes",     "base",  "kind",
@@ -112,6 +113,10 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
             const size_t tab = line.find('\t');
             if (!EqualIgnoringCase(line.substr(0, tab), *onlyWord))
                 continue;
+        }
+        if (!IsUtf8(line)) {
+            file.problems.push_back(where() + NOT_UTF8_LINE);
+            continue;
         }
         SplitTabs(line, fields);
         if (fields.size() != BASES_COLUMN_COUNT) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "catalogue/DecimalText.h"
+#include "catalogue/TextEncoding.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ void CopyDescription(char* target, const char* source)
     target[length] = '\0';
 }
 
+// A text cut to the file's limits, into its field in `form`: the one place
+// where catalogue text becomes UTF-8 (the file is Windows-1252). The fields
+// have room for it (NAME_ROOM and the others).
+void StoreText(char* field, size_t room, const char* fileText, CatalogueText form)
+{
+    if (form == CatalogueText::FileBytes)
+        CopyBounded(field, room, fileText);
+    else
+        CopyBounded(field, room, Utf8FromWindows1252(fileText).c_str());
+}
+
 bool IsNumberSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -79,7 +91,7 @@ int32_t ParseCatalogueNumber(const char* text)
     return static_cast<int32_t>(scan.negative ? -magnitude : magnitude);
 }
 
-void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages)
+void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages, CatalogueText form)
 {
     const int rune = FindRuneByToken(token);
     if (rune >= 0) {
@@ -93,12 +105,14 @@ void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages)
     } else {
         std::strcpy(shown, token);
     }
-    char message[128];
-    std::snprintf(message, sizeof message, "ERROR: Unknown rune [%s]", shown);
+    char shownInForm[MAX_SHOWN_TOKEN * UTF8_BYTES_PER_FILE_CHARACTER + 1];
+    StoreText(shownInForm, sizeof shownInForm, shown, form);
+    char message[sizeof shownInForm + 32];
+    std::snprintf(message, sizeof message, "ERROR: Unknown rune [%s]", shownInForm);
     messages.ShowMessage(message);
 }
 
-void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages)
+void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages, CatalogueText form)
 {
     RuneWordEntry entry;
     entry.Clear();
@@ -113,23 +127,26 @@ void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageS
         return;
     const int32_t runeCount = ParseCatalogueNumber(field);
 
+    // The runes' text in the file's bytes, for its limit; then in `form`.
+    char runeText[RUNE_TEXT_SIZE] = "";
     size_t runeTextLength = 0;
     for (int32_t i = 0; i < runeCount; ++i) {
         if (!CutField(&cursor, field))
             return;
         const size_t tokenLength = std::strlen(field);
         if (runeTextLength + tokenLength + 1 <= CATALOGUE_MAX_RUNE_TEXT) {
-            std::memcpy(entry.runeText + runeTextLength, field, tokenLength);
+            std::memcpy(runeText + runeTextLength, field, tokenLength);
             runeTextLength += tokenLength;
-            entry.runeText[runeTextLength++] = ' ';
-            entry.runeText[runeTextLength] = '\0';
-            MarkRune(field, entry, messages);
+            runeText[runeTextLength++] = ' ';
+            runeText[runeTextLength] = '\0';
+            MarkRune(field, entry, messages, form);
         } else if (FindRuneByToken(field) < 0) {
             // No room left in the rune text: a known rune is left out with
             // its flag, an unknown token is still reported.
-            MarkRune(field, entry, messages);
+            MarkRune(field, entry, messages, form);
         }
     }
+    StoreText(entry.runeText, sizeof entry.runeText, runeText, form);
 
     if (!CutField(&cursor, field))
         return;
@@ -138,9 +155,12 @@ void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageS
 
     if (!CutField(&cursor, field))
         return;
-    CopyBounded(entry.name, CATALOGUE_MAX_NAME + 1, field);
+    field[std::min(std::strlen(field), CATALOGUE_MAX_NAME)] = '\0';
+    StoreText(entry.name, sizeof entry.name, field, form);
 
-    CopyDescription(entry.description, cursor);
+    char description[CATALOGUE_MAX_DESCRIPTION + 1];
+    CopyDescription(description, cursor);
+    StoreText(entry.description, sizeof entry.description, description, form);
 
     catalogue.Add(entry);
 }

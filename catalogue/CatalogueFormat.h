@@ -25,12 +25,24 @@ constexpr size_t CATALOGUE_MAX_RUNE_TEXT = RUNE_TEXT_SIZE - 1;
 constexpr size_t CATALOGUE_MAX_DESCRIPTION = 999;
 // Rune words a catalogue holds.
 constexpr int CATALOGUE_MAX_WORDS = MAX_ENTRIES;
+static_assert(DESCRIPTION_ROOM == CATALOGUE_MAX_DESCRIPTION * UTF8_BYTES_PER_FILE_CHARACTER + 1,
+              "an entry's description holds the longest one the reader keeps, in UTF-8");
 
-// Adds at most one entry for one rune-word line given without its line break.
-void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages);
+// The form of an entry's texts and of the reader's messages. The file is
+// Windows-1252; the reader converts it once, so that every layer holds UTF-8.
+// Only the dialog asks for the file's bytes: its ANSI calls show them as they
+// are.
+enum class CatalogueText { Utf8, FileBytes };
 
-// Sets the flag of the rune `token` names, or tells the player it names none.
-void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages);
+// Adds at most one entry for one rune-word line given without its line break
+// (the file's bytes); the limits count the file's characters in either form.
+void ParseCatalogueLine(RuneWordCatalogue& catalogue, const char* line, MessageSink& messages,
+                        CatalogueText form = CatalogueText::Utf8);
+
+// Sets the flag of the rune `token` (the file's bytes) names, or tells the
+// player it names none, in `form`.
+void MarkRune(const char* token, RuneWordEntry& entry, MessageSink& messages,
+              CatalogueText form = CatalogueText::Utf8);
 
 // Decimal number of a field: leading white space, an optional sign, digits up
 // to the first other character; 0 without digits; clamped to 32 bits.

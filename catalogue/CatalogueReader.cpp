@@ -7,7 +7,7 @@
 
 namespace {
 
-void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, MessageSink& messages)
+void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, MessageSink& messages, CatalogueText form)
 {
     char line[CATALOGUE_MAX_LINE + 2];
     while (reader.ReadLine(line, sizeof line)) {
@@ -23,7 +23,7 @@ void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, Messag
             messages.ShowMessage(MSG_CATALOGUE_TRUNCATED);
             return;
         }
-        ParseCatalogueLine(catalogue, line, messages);
+        ParseCatalogueLine(catalogue, line, messages, form);
     }
     if (reader.HadReadError())
         messages.ShowMessage(MSG_CATALOGUE_READ_ERROR);
@@ -33,35 +33,36 @@ void LoadLines(CatalogueLineReader& reader, RuneWordCatalogue& catalogue, Messag
 
 namespace {
 
-bool LoadOpened(CatalogueLineReader& reader, bool opened, RuneWordCatalogue& catalogue, MessageSink& messages)
+bool LoadOpened(CatalogueLineReader& reader, bool opened, RuneWordCatalogue& catalogue, MessageSink& messages,
+                CatalogueText form)
 {
     if (!opened) {
         messages.ShowMessage(MSG_CATALOGUE_NOT_FOUND);
         return false;
     }
     catalogue.Clear();
-    LoadLines(reader, catalogue, messages);
+    LoadLines(reader, catalogue, messages, form);
     catalogue.SortByLevel();
     return true;
 }
 
 }  // namespace
 
-bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages)
+bool LoadCatalogueFrom(const char* path, RuneWordCatalogue& catalogue, MessageSink& messages, CatalogueText form)
 {
     CatalogueLineReader reader;
     const bool opened = reader.Open(path);
-    return LoadOpened(reader, opened, catalogue, messages);
+    return LoadOpened(reader, opened, catalogue, messages, form);
 }
 
-bool LoadCatalogueFromFile(std::FILE* file, RuneWordCatalogue& catalogue, MessageSink& messages)
+bool LoadCatalogueFromFile(std::FILE* file, RuneWordCatalogue& catalogue, MessageSink& messages, CatalogueText form)
 {
     CatalogueLineReader reader;
     const bool opened = reader.Attach(file);
-    return LoadOpened(reader, opened, catalogue, messages);
+    return LoadOpened(reader, opened, catalogue, messages, form);
 }
 
-void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages)
+void LoadCatalogue(RuneWordCatalogue& catalogue, MessageSink& messages, CatalogueText form)
 {
-    LoadCatalogueFrom(CATALOGUE_FILE_NAME, catalogue, messages);
+    LoadCatalogueFrom(CATALOGUE_FILE_NAME, catalogue, messages, form);
 }

@@ -6,6 +6,7 @@
 #include "catalogue/DecimalText.h"
 #include "catalogue/LetterCase.h"
 #include "catalogue/RuneTables.h"
+#include "catalogue/TextEncoding.h"
 #include "catalogue/TextLines.h"
 
 namespace {
@@ -289,6 +290,10 @@ CubeFile ParseCubeFile(const std::string& bytes)
                 return file;
             }
             magicSeen = true;
+            continue;
+        }
+        if (!IsUtf8(line)) {
+            file.problems.push_back(where + NOT_UTF8_LINE);
             continue;
         }
         SplitTabs(line, fields);

@@ -18,19 +18,30 @@ constexpr bool IsCharacterLevel(int32_t level)
     return level >= LOWEST_LEVEL && level <= HIGHEST_LEVEL;
 }
 
+// The dialog's widths of the texts, in the file's characters with the
+// terminating NUL; the catalogue format's limits follow from them.
 constexpr int NAME_SIZE = 100;
 constexpr int DESCRIPTION_SIZE = 2000;
 constexpr int RUNE_TEXT_SIZE = 100;
 constexpr int ITEM_TYPE_TEXT_SIZE = 2000;
 
+// The fields hold a text in the file's Windows-1252 bytes for the dialog, in
+// UTF-8 for every other reader (CatalogueText), where one character takes up
+// to three bytes (the euro sign, curly quotes): room for the longest text the
+// reader keeps in either form.
+constexpr int UTF8_BYTES_PER_FILE_CHARACTER = 3;
+constexpr int NAME_ROOM = (NAME_SIZE - 1) * UTF8_BYTES_PER_FILE_CHARACTER + 1;
+constexpr int DESCRIPTION_ROOM = 999 * UTF8_BYTES_PER_FILE_CHARACTER + 1;  // CATALOGUE_MAX_DESCRIPTION
+constexpr int RUNE_TEXT_ROOM = (RUNE_TEXT_SIZE - 1) * UTF8_BYTES_PER_FILE_CHARACTER + 1;
+
 struct RuneWordEntry {
     int32_t level;
     unsigned char runes[RUNE_COUNT];  // 1 where the word contains the rune
     int32_t itemTypes;
-    char name[NAME_SIZE];
-    char description[DESCRIPTION_SIZE];  // lines separated by CR LF
-    char runeText[RUNE_TEXT_SIZE];       // "NEF TIR ": tokens as read, each with a blank
-    char itemTypeText[ITEM_TYPE_TEXT_SIZE];
+    char name[NAME_ROOM];
+    char description[DESCRIPTION_ROOM];  // lines separated by CR LF
+    char runeText[RUNE_TEXT_ROOM];       // "NEF TIR ": tokens as read, each with a blank
+    char itemTypeText[ITEM_TYPE_TEXT_SIZE];  // the program's own ASCII names
     int32_t listRow;  // row of the result list showing it, or -1
 
     // Every number, flag and text zero: the empty entry.

@@ -55,8 +55,11 @@ bool NextUtf8(const std::string& text, size_t* at, unsigned* code)
         valid = (next & 0xC0) == 0x80;
         *code = (*code << 6) | (next & 0x3F);
     }
-    // Surrogates and numbers past Unicode's last are no characters.
-    valid = valid && *code <= 0x10FFFF && (*code < 0xD800 || *code > 0xDFFF);
+    // Surrogates, numbers past Unicode's last and a character written in more
+    // bytes than it takes (an overlong form, which could hide a '/' or a NUL)
+    // are no characters.
+    const unsigned leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && *code <= 0x10FFFF && (*code < 0xD800 || *code > 0xDFFF) && *code >= leastOfLength[length];
     *at += valid ? length : 1;
     return valid;
 }
@@ -132,4 +135,14 @@ std::string Utf8FromUtf16(const std::u16string& text)
         AppendUtf8(code, out);
     }
     return out;
+}
+
+bool IsUtf8(const std::string& text)
+{
+    unsigned code = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (!NextUtf8(text, &i, &code))
+            return false;
+    }
+    return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The one converter between the texts the program meets: the catalogue's
-// 8-bit texts are Windows-1252; string files, JSON, save names and the
-// companion's output are UTF-8; Windows' wide calls take UTF-16. Every layer
-// that needs a conversion uses these.
+// The one converter between the texts the program meets. Text is UTF-8
+// inside; these are called at the edges only: the catalogue file is
+// Windows-1252 on disk (its reader and the importer convert), Windows' wide
+// calls take UTF-16 (the planner window, the companion's console), and the
+// files read as UTF-8 are checked to be so.
 
 #include <string>
 
@@ -20,3 +21,10 @@ std::u16string Utf16FromUtf8(const std::string& text);
 
 // UTF-16 as UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(const std::u16string& text);
+
+// Whether every byte of `text` belongs to a whole UTF-8 character: what the
+// readers of the UTF-8 files check a line against before they keep its text.
+bool IsUtf8(const std::string& text);
+
+// The refusal of a line that is not UTF-8, as those readers word it.
+constexpr const char* NOT_UTF8_LINE = "not UTF-8 text (the file must be saved as UTF-8)";

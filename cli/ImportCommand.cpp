@@ -52,8 +52,9 @@ int RunImportCommand(const ImportOptions& options)
         std::fprintf(stderr, "tolvane-cli: %s cannot be written: %s\n", options.rollsFile.c_str(), problem.c_str());
         return EXIT_NO_CATALOGUE;
     }
-    // The catalogue's own bytes (Windows-1252, as the dialog reads it) for a
-    // file or a pipe; a terminal shows it in UTF-8 like every other output.
+    // A file edge: the catalogue's own bytes (Windows-1252, as the dialog
+    // reads it) for a file or a pipe; a terminal shows it in UTF-8 like every
+    // other output.
     WriteOut(OutputIsTerminal() ? Utf8FromWindows1252(files.catalogue) : files.catalogue);
     return EXIT_OK;
 }

@@ -39,16 +39,16 @@ int RunListCommand(const ListOptions& options)
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
             WriteOut(TsvLine({std::to_string(entry.level), FlaggedRunes(entry), entry.runeText,
-                              std::to_string(entry.itemTypes), Utf8FromWindows1252(entry.itemTypeText),
-                              Utf8FromWindows1252(entry.name), Utf8FromWindows1252(entry.description)}));
+                              std::to_string(entry.itemTypes), entry.itemTypeText,
+                              entry.name, entry.description}));
         }
         break;
     case OutputFormat::Table: {
         std::vector<std::vector<std::string>> rows;
         for (int i = 0; i < catalogue->Count(); ++i) {
             const RuneWordEntry& entry = catalogue->Entry(i);
-            rows.push_back({std::to_string(entry.level), RuneTokens(entry.runeText), Utf8FromWindows1252(entry.name),
-                            Utf8FromWindows1252(entry.itemTypeText)});
+            rows.push_back({std::to_string(entry.level), RuneTokens(entry.runeText), entry.name,
+                            entry.itemTypeText});
         }
         WriteOut(FormatTable({"Clvl", "Runes", "Name", "Item types"}, rows));
         break;
@@ -59,8 +59,8 @@ int RunListCommand(const ListOptions& options)
             const RuneWordEntry& entry = catalogue->Entry(i);
             words.push_back({{"level", entry.level},
                              {"runes", JsonStringList(BlankSeparated(entry.runeText))},
-                             {"name", Utf8FromWindows1252(entry.name)},
-                             {"itemTypes", Utf8FromWindows1252(entry.itemTypeText)},
+                             {"name", entry.name},
+                             {"itemTypes", entry.itemTypeText},
                              {"itemTypeMask", entry.itemTypes},
                              {"description", LinesForJson(entry.description)}});
         }

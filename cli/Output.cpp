@@ -79,7 +79,7 @@ std::string LinesForJson(const char* text)
             continue;
         lines += *c;
     }
-    return Utf8FromWindows1252(lines);
+    return lines;
 }
 
 std::vector<std::string> BlankSeparated(const std::string& text)
@@ -101,7 +101,7 @@ nlohmann::json JsonStringList(const std::vector<std::string>& items)
 {
     nlohmann::json list = nlohmann::json::array();
     for (const std::string& item : items)
-        list.push_back(Utf8FromWindows1252(item));
+        list.push_back(item);
     return list;
 }
 

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/TextEncoding.h"
-
 enum class OutputFormat { Table, Tsv, Json };
 
 // The names --format takes, in the order the help lists them.
@@ -32,7 +30,7 @@ std::string LinesForJson(const char* text);
 // The words of `text` between blanks and tabs.
 std::vector<std::string> BlankSeparated(const std::string& text);
 
-// The catalogue's 8-bit texts as a JSON array of UTF-8 strings.
+// Texts as a JSON array of strings.
 nlohmann::json JsonStringList(const std::vector<std::string>& items);
 
 // Writes `value` as indented JSON and a line break to standard output.

@@ -99,13 +99,13 @@ nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row, const Cube
         gemsShort.push_back({{"gem", rules.gems[need.gem].name}, {"code", rules.gems[need.gem].code}, {"count", need.count}});
     return {{"level", entry.level},
             {"runes", JsonStringList(row.tokens)},
-            {"name", Utf8FromWindows1252(entry.name)},
+            {"name", entry.name},
             {"status", PlanStatusKey(row.status)},
             {"missing", JsonStringList(MissingTokens(row))},
             {"upgrades", upgrades},
             {"gemUpgrades", gemUpgrades},
             {"gemsShort", gemsShort},
-            {"itemTypes", Utf8FromWindows1252(entry.itemTypeText)},
+            {"itemTypes", entry.itemTypeText},
             {"description", LinesForJson(entry.description)}};
 }
 
@@ -206,12 +206,12 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
 {
     static const std::vector<OwnedBaseAt> none;
     auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
-        const auto found = owned ? owned->find(Utf8FromWindows1252(entry.name)) : BasesByWord::const_iterator();
+        const auto found = owned ? owned->find(entry.name) : BasesByWord::const_iterator();
         return owned && found != owned->end() ? found->second : none;
     };
     static const std::vector<LarzukMark> noMarks;
     auto larzukOf = [&](const RuneWordEntry& entry) -> const std::vector<LarzukMark>& {
-        const auto found = larzuk ? larzuk->find(Utf8FromWindows1252(entry.name)) : LarzukByWord::const_iterator();
+        const auto found = larzuk ? larzuk->find(entry.name) : LarzukByWord::const_iterator();
         return larzuk && found != larzuk->end() ? found->second : noMarks;
     };
     switch (ResolveOutputFormat(format)) {
@@ -219,7 +219,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
             std::vector<std::string> fields = {std::to_string(entry.level), Joined(row.tokens, " "),
-                                               Utf8FromWindows1252(entry.name), PlanStatusKey(row.status),
+                                               entry.name, PlanStatusKey(row.status),
                                                Joined(MissingTokens(row), " "), UpgradesField(row, rules),
                                                GemsField(row, rules), GemsShortField(row, rules)};
             if (owned)
@@ -231,7 +231,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
         std::vector<std::vector<std::string>> cells;
         for (const PlanRow& row : rows) {
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
+            cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), entry.name,
                              PlanStatusKey(row.status), Joined(MissingTokens(row), " "),
                              SpelledOutPlan(row, rules)});
             if (owned)
@@ -371,7 +371,7 @@ void KeepWords(const RuneWordCatalogue& catalogue, std::vector<PlanRow>& rows, K
 {
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [&](const PlanRow& row) {
-                                  return !keep(Utf8FromWindows1252(catalogue.Entry(row.entryIndex).name));
+                                  return !keep(catalogue.Entry(row.entryIndex).name);
                               }),
                rows.end());
 }
@@ -388,7 +388,7 @@ bool KeepOnlyWord(const RuneWordCatalogue& catalogue, const PlanOptions& options
     std::vector<std::string> names;
     bool known = false;
     for (int i = 0; i < catalogue.Count(); ++i) {
-        names.push_back(Utf8FromWindows1252(catalogue.Entry(i).name));
+        names.push_back(catalogue.Entry(i).name);
         known = known || EqualIgnoringCase(names.back(), options.where);
     }
     if (!known) {

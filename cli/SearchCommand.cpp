@@ -54,16 +54,16 @@ int RunSearchCommand(const SearchOptions& options)
     switch (ResolveOutputFormat(options.query.format)) {
     case OutputFormat::Tsv:
         for (size_t row = 0; row < rows.size(); ++row)
-            WriteOut(TsvLine({std::to_string(row), rows[row].level, rows[row].runeText, Utf8FromWindows1252(rows[row].name)}));
+            WriteOut(TsvLine({std::to_string(row), rows[row].level, rows[row].runeText, rows[row].name}));
         WriteOut(countText + "\n");
         if (detailsWanted)
-            WriteOut("details: " + EscapeText(Utf8FromWindows1252(details).c_str()) + "\n");
+            WriteOut("details: " + EscapeText(details.c_str()) + "\n");
         break;
     case OutputFormat::Table: {
         std::vector<std::vector<std::string>> cells;
         for (size_t row = 0; row < rows.size(); ++row)
             cells.push_back({std::to_string(row), rows[row].level, RuneTokens(rows[row].runeText.c_str()),
-                             Utf8FromWindows1252(rows[row].name)});
+                             rows[row].name});
         WriteOut(FormatTable({"Row", "Clvl", "Rune word", "Item name"}, cells));
         WriteOut(countText + "\n");
         if (detailsWanted)
@@ -76,7 +76,7 @@ int RunSearchCommand(const SearchOptions& options)
             json["rows"].push_back({{"row", row},
                                     {"level", catalogue->Entry(matches[row]).level},
                                     {"runes", JsonStringList(BlankSeparated(rows[row].runeText))},
-                                    {"name", Utf8FromWindows1252(rows[row].name)}});
+                                    {"name", rows[row].name}});
         }
         if (detailsWanted)
             json["details"] = LinesForJson(details.c_str());

@@ -36,7 +36,8 @@ constexpr int CLASS_SKILL_DESC_FUNC = 27;  // "+N to SKILL (CLASS Only)"
 
 struct CatalogueRow {
     int level = 0;
-    std::string name;
+    std::string name;          // UTF-8, for the bases and cube files
+    std::string catalogueName;  // as the catalogue file holds it, which orders its lines
     bool restricted = false;  // made only on the ladder or only outside it
     WordRealm realm = WordRealm::LadderOnly;
     GameMode only = GameMode::Any;  // the one game mode that makes it
@@ -45,7 +46,8 @@ struct CatalogueRow {
 };
 
 // Texts go into ';'-separated fields: a ';' inside a property or a note
-// becomes ',' so that it cannot start a field or a line.
+// becomes ',' so that it cannot start a field or a line. A file edge: the
+// catalogue file is Windows-1252, and the pane's fit is measured in it.
 std::string FieldText(const std::string& utf8)
 {
     std::string text = Windows1252FromUtf8(utf8);
@@ -126,7 +128,8 @@ void PlaceUncategorised(WordPlaces& places, std::vector<std::string>& notes)
 
 enum class RowOutcome { WRITTEN, LEFT_OUT, FAILED };
 
-// The word's name as the catalogue holds it; empty, told, when it cannot.
+// The word's name as the catalogue file holds it (Windows-1252: a file edge,
+// where its limit counts); empty, told, when it cannot.
 std::string CatalogueName(const RuneWordRow& word, const std::string& utf8Name, const std::string& file,
                           ImportReport& report)
 {
@@ -141,7 +144,7 @@ std::string CatalogueName(const RuneWordRow& word, const std::string& utf8Name, 
     if (fault.empty())
         return name;
     report.Error(WhereInTable(file, word.line, "Name",
-                              "the name '" + name + "' " + fault + ", which the catalogue cannot hold"));
+                              "the name '" + utf8Name + "' " + fault + ", which the catalogue cannot hold"));
     return {};
 }
 
@@ -281,7 +284,7 @@ RowOutcome BuildRow(const ModeWord& mode, const StringTable& strings, CatalogueR
     const std::vector<const BaseItemData*> bases = BasesOfWord(word, data);
     WordPlaces places;
     std::vector<std::string> notes;
-    if (!PlaceWord(word, name, bases, file, &places, &notes, report))
+    if (!PlaceWord(word, utf8Name, bases, file, &places, &notes, report))
         return RowOutcome::LEFT_OUT;
 
     std::string raisingSkill;
@@ -289,18 +292,19 @@ RowOutcome BuildRow(const ModeWord& mode, const StringTable& strings, CatalogueR
     const int errorsBefore = report.ErrorCount();
     PaneLayout layout = PropertyLines(word, level, places, data, strings, report);
     if (report.ErrorCount() > errorsBefore) {
-        report.Error(WhereInTable(file, word.line, "Name", "the properties of '" + name + "' cannot be shown"));
+        report.Error(WhereInTable(file, word.line, "Name", "the properties of '" + utf8Name + "' cannot be shown"));
         return RowOutcome::FAILED;
     }
     layout.notes = WordNotesOf(word, notes, mode.only, level, runeLevel, raisingSkill);
-    if (!FitProperties(word, name, places, layout, file, &line.properties, report))
+    if (!FitProperties(word, utf8Name, places, layout, file, &line.properties, report))
         return RowOutcome::FAILED;
 
     line.level = level;
     line.itemTypes = places.mask;
     line.name = name;
     row->level = level;
-    row->name = name;
+    row->name = utf8Name;
+    row->catalogueName = name;
     row->restricted = WordRealmOf(word, &row->realm);
     row->only = mode.only;
     row->bases = ModeBaseRecords(mode, utf8Name, bases, strings, kindless);
@@ -308,7 +312,7 @@ RowOutcome BuildRow(const ModeWord& mode, const StringTable& strings, CatalogueR
     if (row->line.size() <= CATALOGUE_MAX_LINE)
         return RowOutcome::WRITTEN;
     report.Error(WhereInTable(file, word.line, "Name",
-                              "the catalogue line of '" + name + "' takes " + std::to_string(row->line.size()) +
+                              "the catalogue line of '" + utf8Name + "' takes " + std::to_string(row->line.size()) +
                                   " characters; the catalogue reads " + std::to_string(CATALOGUE_MAX_LINE)));
     return RowOutcome::FAILED;
 }
@@ -358,6 +362,8 @@ std::string Utf8SourceName(std::string folder)
     return folder;
 }
 
+// The source folder in the catalogue file's header: a file edge, in its
+// Windows-1252.
 std::string SourceName(const std::string& folder)
 {
     return Windows1252FromUtf8(Utf8SourceName(folder));
@@ -391,7 +397,7 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Game
     if (!sound)
         return false;
     std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
-        return a.level != b.level ? a.level < b.level : a.name < b.name;
+        return a.level != b.level ? a.level < b.level : a.catalogueName < b.catalogueName;
     });
     std::string text = Header(SourceName(sourceName), rows.size());
     std::vector<BaseRecord> bases;
@@ -401,9 +407,9 @@ bool WriteCatalogue(const GameData& data, const StringTable& strings, const Game
         text += row.line + "\n";
         bases.insert(bases.end(), row.bases.begin(), row.bases.end());
         if (row.restricted)
-            files->realms.push_back({Utf8FromWindows1252(row.name), row.realm});
+            files->realms.push_back({row.name, row.realm});
         if (row.only != GameMode::Any)
-            files->games.push_back({Utf8FromWindows1252(row.name), row.only});
+            files->games.push_back({row.name, row.only});
     }
     files->catalogue = WithCrLf(text);
     files->bases = BasesFileText(Utf8SourceName(sourceName), static_cast<int>(rows.size()), bases);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "catalogue/LetterCase.h"
-#include "catalogue/TextEncoding.h"
 
 namespace {
 
@@ -125,7 +124,7 @@ std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, cons
                 table.wanted.push_back(row.runes[static_cast<size_t>(position)]);
         }
         table.cells[PLAN_STATUS] = PlanStatusText(row);
-        table.cells[PLAN_WORD] = Utf8FromWindows1252(entry.name);
+        table.cells[PLAN_WORD] = entry.name;
         table.cells[PLAN_LEVEL] = std::to_string(entry.level);
         for (const std::string& token : row.tokens)
             table.cells[PLAN_RUNES] += (table.cells[PLAN_RUNES].empty() ? "" : " ") + Caption(token);

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "catalogue/LetterCase.h"
-#include "catalogue/TextEncoding.h"
 
 std::vector<std::string> WordTokens(const RuneWordEntry& entry)
 {
@@ -195,7 +194,7 @@ bool PlanGems(const std::vector<PlanUpgrade>& upgrades, const GemHoard& gems, co
 bool MadeInRealm(const RuneWordEntry& entry, PlanRealm realm, const CubeRules& rules)
 {
     WordRealm only = WordRealm::LadderOnly;
-    if (realm == PlanRealm::Any || !rules.RealmOf(Utf8FromWindows1252(entry.name), &only))
+    if (realm == PlanRealm::Any || !rules.RealmOf(entry.name, &only))
         return true;
     return (only == WordRealm::LadderOnly) == (realm == PlanRealm::Ladder);
 }
@@ -204,7 +203,7 @@ bool MadeInGame(const RuneWordEntry& entry, PlanGame game, const CubeRules& rule
 {
     if (game == PlanGame::Any)
         return true;
-    const GameMode only = rules.GameOf(Utf8FromWindows1252(entry.name));
+    const GameMode only = rules.GameOf(entry.name);
     return only == GameMode::Any || only == game;
 }
 

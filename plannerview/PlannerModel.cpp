@@ -4,7 +4,6 @@
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/TextLists.h"
-#include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
 #include "plannerview/CountLimit.h"
 #include "plannerview/RunePlaces.h"
@@ -32,7 +31,7 @@ std::vector<PlanTableRow> PlannerModel::Rows(PlanColumn sortColumn, bool ascendi
 
 std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
 {
-    const std::string word = Utf8FromWindows1252(catalogue.Entry(entryIndex).name);
+    const std::string word = catalogue.Entry(entryIndex).name;
     std::vector<BaseLine> lines, others;
     for (const BaseRecord& record : bases.records) {
         // A base of the other game mode's tables is none of the player's.

@@ -59,7 +59,7 @@ class BoxSink : public MessageSink {
 public:
     void ShowMessage(const char* text) override
     {
-        ::MessageBoxW(nullptr, WideFrom1252(text).c_str(), CAPTION, MB_OK | MB_ICONWARNING);
+        ::MessageBoxW(nullptr, Wide(text).c_str(), CAPTION, MB_OK | MB_ICONWARNING);
     }
 };
 

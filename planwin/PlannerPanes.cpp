@@ -126,7 +126,7 @@ void PlannerWindow::ShowDetails()
                 text.replace(at, 1, L"\r\n");
         }
     } else if (entry >= 0) {
-        text = WideFrom1252(DetailsText(m_model.catalogue.Entry(entry)).c_str());
+        text = Wide(DetailsText(m_model.catalogue.Entry(entry)));
         const std::vector<std::string> steps = m_model.CubePlanOf(entry);
         if (!steps.empty()) {
             text += L"\r\n\r\n" + Wide(m_model.CubePlanHeading());

@@ -43,11 +43,6 @@ std::string Utf8(const std::wstring& wide)
     return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
-std::wstring WideFrom1252(const char* text)
-{
-    return Wide(Utf8FromWindows1252(text));
-}
-
 PlannerWindow::~PlannerWindow()
 {
     StopWatching();
@@ -324,7 +319,7 @@ void PlannerWindow::ReadFilters()
     for (size_t start = 0; start < words.size();) {
         const size_t blank = std::min(words.find(' ', start), words.size());
         if (blank > start)
-            filter.textWords.push_back(Windows1252FromUtf8(words.substr(start, blank - start)));
+            filter.textWords.push_back(words.substr(start, blank - start));
         start = blank + 1;
     }
     m_model.useCube = ::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0) == BST_CHECKED;

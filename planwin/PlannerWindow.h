@@ -205,8 +205,7 @@ private:
 using PlannerMessageBox = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 PlannerMessageBox SetPlannerMessageBox(PlannerMessageBox handler);
 
-// Wide text of UTF-8 and back, and of the catalogue's Windows-1252, through
-// the catalogue's one converter (wchar_t is UTF-16 on Windows).
+// Wide text of UTF-8 and back, through the catalogue's one converter
+// (wchar_t is UTF-16 on Windows): the Win32 edge of the window's UTF-8 texts.
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
-std::wstring WideFrom1252(const char* text);

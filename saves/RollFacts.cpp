@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "catalogue/TextEncoding.h"
 #include "catalogue/TextLines.h"
 
 namespace {
@@ -202,6 +203,10 @@ RollFacts ParseRollFacts(const std::string& bytes)
         const auto refuse = [&](const std::string& what) {
             facts.problems.push_back("line " + std::to_string(lines.Number()) + ": " + what);
         };
+        if (!IsUtf8(line)) {
+            refuse(NOT_UTF8_LINE);
+            continue;
+        }
         SplitTabs(line, fields);
         const std::string& kind = fields[0];
         if (kind == "word") {

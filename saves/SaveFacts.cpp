@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "catalogue/TextEncoding.h"
 #include "catalogue/TextLines.h"
 
 namespace {
@@ -183,6 +184,10 @@ SaveFacts ParseSaveFacts(const std::string& bytes)
         const auto refuse = [&](const std::string& what) {
             facts.problems.push_back("line " + std::to_string(lines.Number()) + ": " + what);
         };
+        if (!IsUtf8(line)) {
+            refuse(NOT_UTF8_LINE);
+            continue;
+        }
         const Fields fields(line);
         if (fields[0] == "section") {
             FactsSet set;

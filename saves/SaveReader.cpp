@@ -183,10 +183,13 @@ CharacterHeader ReadCharacterHeader(const std::string& bytes, SaveFileHoard& hoa
         return header;
     if (bytes.size() < attributes + 2)
         throw SaveError{"the file ends before the attributes (it is truncated)", bytes.size() * 8};
-    // The name: ASCII at 20 up to 97, UTF-8 at 267 (98, 99) or 299 (105).
+    // The name: 16 bytes of ASCII at 20 up to 97; NUL-terminated UTF-8 at 267
+    // (98, 99: 64 bytes) or 299 (105: 96 bytes), where a letter may take more
+    // than one byte, so that 16 bytes could cut one.
     const size_t nameAt = modern ? 299 : header.version >= 98 ? 267 : 20;
+    const size_t nameWidth = modern ? 96 : header.version >= 98 ? 64 : 16;
     const size_t nameEnd = bytes.find('\0', nameAt);
-    hoard.characterName = bytes.substr(nameAt, std::min<size_t>(nameEnd, nameAt + 16) - nameAt);
+    hoard.characterName = bytes.substr(nameAt, std::min<size_t>(nameEnd, nameAt + nameWidth) - nameAt);
     const unsigned char status = static_cast<unsigned char>(bytes[statusAt]);
     const unsigned char mode = modern ? static_cast<unsigned char>(bytes[gameModeAt]) : 0;
     header.expansion = modern ? (mode == 2 || mode == 3) : (status & 0x20) != 0;

@@ -1,6 +1,8 @@
-// libFuzzer target: arbitrary bytes as the content of "d2items.dat", then
-// searches with query values taken from the same bytes. Aborts when an
-// invariant of the loaded catalogue or of a search does not hold.
+// libFuzzer target: arbitrary bytes as the content of "d2items.dat", read
+// as the dialog reads it (the file's bytes) and as every other layer does
+// (UTF-8), then searches with query values taken from the same bytes. Aborts
+// when an invariant of the loaded catalogue, of its UTF-8 form or of a search
+// does not hold.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,23 +12,91 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "catalogue/CatalogueReader.h"
+#include "catalogue/TextEncoding.h"
 #include "search/ResultTexts.h"
 #include "search/SearchQuery.h"
 #include "FuzzRequire.h"
 
 namespace {
 
+// Whether `text` is well-formed UTF-8: no stray continuation byte, no
+// sequence cut short, overlong, a surrogate or past U+10FFFF.
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = 0;  // 0x80..0xC1 and 0xF5 up start no character
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        if (length == 0 || i + length > text.size())
+            return false;
+        unsigned code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+size_t CharacterCount(const std::string& utf8)
+{
+    size_t count = 0;
+    for (unsigned char c : utf8)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// The file's text as the converter gives it back from UTF-8: its control
+// characters (the line breaks of a description, a TAB) dropped and the five
+// bytes Windows-1252 leaves undefined, shown as U+FFFD, back as '?'.
+std::string AsConvertedBack(const std::string& fileText)
+{
+    std::string text;
+    for (unsigned char c : fileText) {
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        text += undefined ? '?' : static_cast<char>(c);
+    }
+    return text;
+}
+
+// A text of the UTF-8 form is well-formed and the same text as the file's.
+void RequireSameText(const std::string& utf8, const std::string& fileText, const char* what)
+{
+    Require(IsUtf8(utf8), what);
+    Require(Windows1252FromUtf8(utf8) == AsConvertedBack(fileText), what);
+}
+
 class CountingSink : public MessageSink {
 public:
+    explicit CountingSink(CatalogueText form) : form(form) {}
     void ShowMessage(const char* text) override
     {
-        Require(std::strlen(text) <= 99, "a message longer than 99 characters");
-        ++count;
+        // The dialog's limit counts characters, in either form.
+        const size_t length = form == CatalogueText::Utf8 ? CharacterCount(text) : std::strlen(text);
+        Require(length <= 99, "a message longer than 99 characters");
+        messages.push_back(text);
     }
-    int count = 0;
+    CatalogueText form;
+    std::vector<std::string> messages;
 };
 
 bool Terminated(const char* field, size_t size)
@@ -67,6 +137,23 @@ void CheckCatalogue(const RuneWordCatalogue& catalogue)
             if (entry.runes[rune])
                 Require(named.count(rune) == 1, "a flag without its token in the rune text");
         }
+    }
+}
+
+// The UTF-8 form holds the same words as the file's bytes, each text well-
+// formed UTF-8 that converts back to the file's.
+void CheckUtf8Form(const RuneWordCatalogue& utf8, const RuneWordCatalogue& bytes)
+{
+    Require(utf8.Count() == bytes.Count(), "as many words in UTF-8 as in the file's bytes");
+    for (int i = 0; i < bytes.Count(); ++i) {
+        const RuneWordEntry& u = utf8.Entry(i);
+        const RuneWordEntry& b = bytes.Entry(i);
+        Require(u.level == b.level && u.itemTypes == b.itemTypes && std::memcmp(u.runes, b.runes, RUNE_COUNT) == 0 &&
+                    std::strcmp(u.itemTypeText, b.itemTypeText) == 0,
+                "the same numbers, flags and categories in both forms");
+        RequireSameText(u.name, b.name, "the name in UTF-8 is the file's");
+        RequireSameText(u.description, b.description, "the description in UTF-8 is the file's");
+        RequireSameText(u.runeText, b.runeText, "the rune text in UTF-8 is the file's");
     }
 }
 
@@ -138,9 +225,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fclose(file);
 
     static auto catalogue = std::make_unique<RuneWordCatalogue>();
-    CountingSink messages;
-    Require(LoadCatalogueFrom(path.c_str(), *catalogue, messages), "an existing file opens");
+    CountingSink messages(CatalogueText::FileBytes);
+    Require(LoadCatalogueFrom(path.c_str(), *catalogue, messages, CatalogueText::FileBytes), "an existing file opens");
     CheckCatalogue(*catalogue);
+
+    static auto utf8 = std::make_unique<RuneWordCatalogue>();
+    CountingSink utf8Messages(CatalogueText::Utf8);
+    Require(LoadCatalogueFrom(path.c_str(), *utf8, utf8Messages), "an existing file opens in UTF-8");
+    CheckUtf8Form(*utf8, *catalogue);
+    Require(utf8Messages.messages.size() == messages.messages.size(), "the same messages in both forms");
+    for (size_t i = 0; i < messages.messages.size(); ++i)
+        RequireSameText(utf8Messages.messages[i], messages.messages[i], "a message in UTF-8 is the file's");
 
     for (unsigned salt = 0; salt < 3; ++salt) {
         const SearchQuery query = QueryFrom(data, size, salt);

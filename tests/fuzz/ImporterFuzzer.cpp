@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const CubeWordGame& only : files.games) {
         bool found = false;
         for (int i = 0; i < read->Count() && !found; ++i)
-            found = Utf8FromWindows1252(read->Entry(i).name) == only.word;
+            found = read->Entry(i).name == only.word;  // the reader gives UTF-8
         Require(found && only.game != GameMode::Any, "a word of one game mode the catalogue lacks");
     }
     return 0;

@@ -275,3 +275,59 @@ TEST(CatalogueReader, NulByteEndsTheLinesText)
     const LoadResult result = LoadBytes(std::string("10;1;EL;1;Name;de\0sc\n", 20) + std::string("\0;1;EL;1;Gone;x\n", 17));
     EXPECT_STREQ(Only(result).description, "de");
 }
+
+// The file is Windows-1252. Every layer but the dialog reads its texts and
+// messages as UTF-8; the dialog keeps the file's bytes for its ANSI calls.
+TEST(CatalogueReader, GivesUtf8TextsAndTheDialogTheFilesBytes)
+{
+    // "Zoë’s™ Ward" with the properties "Café — 10%" and "Second", and an
+    // unknown rune "Éth", in Windows-1252.
+    const std::string line = "13;2;NEF;\xC9th;12;Zo\xEB\x92s\x99 Ward;Caf\xE9 \x97 10%;Second\n";
+    const struct {
+        CatalogueText form;
+        const char* name;
+        const char* description;
+        const char* runeText;
+        const char* message;
+    } cases[] = {
+        {CatalogueText::Utf8, "Zo\xC3\xAB\xE2\x80\x99s\xE2\x84\xA2 Ward", "Caf\xC3\xA9 \xE2\x80\x94 10%\r\nSecond",
+         "NEF \xC3\x89th ", "ERROR: Unknown rune [\xC3\x89th]"},
+        {CatalogueText::FileBytes, "Zo\xEB\x92s\x99 Ward", "Caf\xE9 \x97 10%\r\nSecond", "NEF \xC9th ",
+         "ERROR: Unknown rune [\xC9th]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form == CatalogueText::Utf8 ? "UTF-8" : "file bytes");
+        const LoadResult result = LoadBytes(line, c.form);
+        const RuneWordEntry& entry = Only(result);
+        EXPECT_STREQ(entry.name, c.name);
+        EXPECT_STREQ(entry.description, c.description);
+        EXPECT_STREQ(entry.runeText, c.runeText);
+        EXPECT_EQ(entry.runes[3], 1);
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0], c.message);
+    }
+}
+
+// Letters of three bytes in UTF-8 ("™", "€") throughout: the longest texts
+// the reader keeps are whole in UTF-8, cut at the same characters as the
+// dialog's.
+TEST(CatalogueReader, LongestTextsAreWholeInUtf8)
+{
+    const auto times = [](const std::string& text, size_t count) {
+        std::string all;
+        for (size_t i = 0; i < count; ++i)
+            all += text;
+        return all;
+    };
+    const std::string token(98, '\x80');  // 98 characters and a blank: the rune text's 99
+    const std::string line = "10;1;" + token + ";1;" + std::string(150, '\x99') + ";" + std::string(700, '\x80') + "\n";
+    // Compared as truth values: a failure would print texts of 2000 bytes.
+    const LoadResult utf8 = LoadBytes(line);
+    EXPECT_TRUE(Only(utf8).name == times("\xE2\x84\xA2", CATALOGUE_MAX_NAME)) << std::strlen(Only(utf8).name);
+    EXPECT_TRUE(Only(utf8).runeText == times("\xE2\x82\xAC", 98) + " ") << std::strlen(Only(utf8).runeText);
+    EXPECT_TRUE(Only(utf8).description == times("\xE2\x82\xAC", 700)) << std::strlen(Only(utf8).description);
+    const LoadResult bytes = LoadBytes(line, CatalogueText::FileBytes);
+    EXPECT_TRUE(Only(bytes).name == std::string(CATALOGUE_MAX_NAME, '\x99')) << std::strlen(Only(bytes).name);
+    EXPECT_TRUE(Only(bytes).runeText == token + " ") << std::strlen(Only(bytes).runeText);
+    EXPECT_TRUE(Only(bytes).description == std::string(700, '\x80')) << std::strlen(Only(bytes).description);
+}

@@ -539,3 +539,14 @@ TEST(SaveReader, AnIdentifiedItemWithFlagBit28IsRefused)
         EXPECT_EQ(error.what, "an identified item with flag bit 28, whose trailer no known rule reads");
     }
 }
+
+// D2R names a character in UTF-8, where a letter may take two bytes or more:
+// the name is read whole to its NUL, not cut at 16 bytes.
+TEST(SaveReader, ACharactersUtf8NameIsReadWhole)
+{
+    const std::string name = "Zo\xC3\xAB-\xC3\x86r\xC3\xB8sk\xC3\xB8" "bing";  // "Zoë-Ærøskøbing": 14 letters, 18 bytes
+    std::string bytes = FixtureSaveBytes("modes-105/barbclassic_v105.d2s");
+    ASSERT_EQ(bytes.compare(299, 12, std::string("barbclassic\0", 12)), 0);
+    bytes.replace(299, name.size() + 1, name + '\0');
+    EXPECT_EQ(ReadSaveFile("named.d2s", bytes, ShippedSaveFacts()).characterName, name);
+}

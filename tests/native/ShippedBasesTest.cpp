@@ -86,7 +86,7 @@ TEST_F(ShippedBases, EveryWordsBasesCoverExactlyItsCategoriesAndNotes)
     ASSERT_EQ(catalogue->catalogue->Count(), 99);
     for (int i = 0; i < catalogue->catalogue->Count(); ++i) {
         const RuneWordEntry& entry = catalogue->catalogue->Entry(i);
-        const std::string name = Utf8FromWindows1252(entry.name);
+        const std::string name = entry.name;
         SCOPED_TRACE(name);
         const std::string description = entry.description;
         std::set<std::string> expected;

@@ -40,20 +40,20 @@ TempFile::~TempFile()
     std::remove(m_path.c_str());
 }
 
-LoadResult LoadPath(const std::string& path)
+LoadResult LoadPath(const std::string& path, CatalogueText form)
 {
     LoadResult result;
     result.catalogue = std::make_unique<RuneWordCatalogue>();
     CollectingSink sink;
-    result.opened = LoadCatalogueFrom(path.c_str(), *result.catalogue, sink);
+    result.opened = LoadCatalogueFrom(path.c_str(), *result.catalogue, sink, form);
     result.messages = sink.messages;
     return result;
 }
 
-LoadResult LoadBytes(const std::string& bytes)
+LoadResult LoadBytes(const std::string& bytes, CatalogueText form)
 {
     TempFile file(bytes);
-    return LoadPath(file.Path());
+    return LoadPath(file.Path(), form);
 }
 
 RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, int itemTypes,

@@ -39,8 +39,10 @@ struct LoadResult {
     bool opened = false;
 };
 
-LoadResult LoadBytes(const std::string& bytes);
-LoadResult LoadPath(const std::string& path);
+// The catalogue in `bytes` or at `path`, read in `form` (UTF-8 unless the
+// dialog's bytes are asked for).
+LoadResult LoadBytes(const std::string& bytes, CatalogueText form = CatalogueText::Utf8);
+LoadResult LoadPath(const std::string& path, CatalogueText form = CatalogueText::Utf8);
 
 // An entry as the reader would make it from the given fields.
 RuneWordEntry MakeEntry(int level, const std::vector<std::string>& runeTokens, int itemTypes,

@@ -1,11 +1,21 @@
 // The one converter: the catalogue's 8-bit texts against UTF-8 (every
 // defined byte goes there and back, the code page's own 0x80-0x9F included,
 // and what it lacks is marked rather than lost silently), and UTF-8 against
-// the UTF-16 of Windows' wide calls.
+// the UTF-16 of Windows' wide calls; whole UTF-8 characters only in the
+// files read as UTF-8.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/BasesFormat.h"
+#include "catalogue/CubeFormat.h"
+#include "catalogue/FileOpen.h"
 #include "catalogue/TextEncoding.h"
+#include "saves/RollFacts.h"
+#include "saves/SaveFacts.h"
 
 TEST(Windows1252, EveryDefinedByteRoundTrips)
 {
@@ -79,4 +89,56 @@ TEST(Utf16, BrokenInputIsMarkedNotDropped)
     EXPECT_EQ(Utf16FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // a surrogate written in UTF-8
     EXPECT_EQ(Utf8FromUtf16(std::u16string(1, u'\xD83D') + u"x"), "\xEF\xBF\xBDx");  // a lone high surrogate
     EXPECT_EQ(Utf8FromUtf16(std::u16string(1, u'\xDC8E')), "\xEF\xBF\xBD");
+}
+
+TEST(Utf8, WholeCharactersOnly)
+{
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"Zo\xC3\xAB \xE2\x84\xA2 \xF0\x9F\x98\x80", true},
+        {"", true},
+        {"Zo\xEB", false},             // Windows-1252's "ë"
+        {"\xE2\x84", false},           // a character cut short
+        {"\x80", false},               // a continuation byte alone
+        {"\xC0\xAF", false},           // '/' in two bytes, overlong
+        {"\xE0\x80\x80", false},       // NUL in three bytes, overlong
+        {"\xED\xA0\x80", false},       // a surrogate
+        {"\xF4\x90\x80\x80", false},   // past U+10FFFF
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.text;
+}
+
+// The bases, cube, rolls and facts files are UTF-8 on disk and inside: a
+// line in another encoding (a word saved as Windows-1252 by an editor) is
+// refused with its number, never kept; UTF-8 letters are kept.
+TEST(Utf8Files, ALineThatIsNotUtf8IsRefused)
+{
+    using Problems = std::vector<std::string> (*)(const std::string&);
+    const struct {
+        const char* file;
+        Problems problems;
+    } files[] = {
+        {BASES_FILE_NAME, [](const std::string& bytes) { return ParseBasesFile(bytes).problems; }},
+        {CUBE_FILE_NAME, [](const std::string& bytes) { return ParseCubeFile(bytes).problems; }},
+        {ROLLS_FILE_NAME, [](const std::string& bytes) { return ParseRollFacts(bytes).problems; }},
+        {SAVE_FACTS_FILE_NAME, [](const std::string& bytes) { return ParseSaveFacts(bytes).problems; }},
+    };
+    const std::string refusal = std::string(": ") + NOT_UTF8_LINE;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        std::string shipped;
+        ASSERT_TRUE(ReadWholeFile(std::string(TOLVANE_SOURCE_DIR) + "/data/" + f.file, &shipped));
+        ASSERT_TRUE(f.problems(shipped).empty());
+        // "é" at the end of the last record, in Windows-1252, then in UTF-8.
+        const size_t lastBreak = shipped.rfind("\r\n");
+        ASSERT_NE(lastBreak, std::string::npos);
+        const std::string lastLine = std::to_string(std::count(shipped.begin(), shipped.end(), '\n'));
+        EXPECT_EQ(f.problems(std::string(shipped).insert(lastBreak, "\xE9")),
+                  std::vector<std::string>{"line " + lastLine + refusal});
+        for (const std::string& problem : f.problems(std::string(shipped).insert(lastBreak, "\xC3\xA9")))
+            EXPECT_EQ(problem.find(refusal), std::string::npos) << problem;
+    }
 }

@@ -403,3 +403,22 @@ TEST(MainDialog, OpensWhateverTheCatalogueFileHolds)
         ::DeleteFileA("d2items.dat");
     }
 }
+
+// The dialog's ANSI controls take the catalogue's Windows-1252 bytes as the
+// file holds them: a name, the properties and an unknown rune's message with
+// such letters reach the screen unchanged (no UTF-8 inside the dialog).
+TEST(MainDialog, ShowsTheCataloguesWindows1252BytesAsTheyAre)
+{
+    const std::string catalogue = "10;2;TAL;\xC9th;1;Zo\xEB\x99;Caf\xE9 \x97 10%\n";
+    ScopedWorkingFolder folder(&catalogue);
+    ScopedMessageBoxCapture boxes;
+    CTolvaneDlg dialog;
+    RunModal(dialog, [&]() {
+        Tick(dialog, {TAL, HELMS});
+        Click(dialog, IDC_SEARCH);
+        ASSERT_EQ(ReadList(dialog).rows, std::vector<std::string>{"10|TAL \xC9th |Zo\xEB\x99"});
+        SetSelected(dialog, 0, true);
+        EXPECT_EQ(Details(dialog), "Helms\r\n\r\nCaf\xE9 \x97 10%");
+    });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"ERROR: Unknown rune [\xC9th]"});
+}

@@ -1303,3 +1303,22 @@ TEST_F(PlannerWindowTest, TheFolderDialogPicksAFolderToRead)
                                         L"Warlock, softcore: 6 characters, 341 runes");
     std::filesystem::remove_all(saves);
 }
+
+// A catalogue whose word has Windows-1252 letters ("Zoë’s™ Ward", the
+// properties "Café — 10%" and "Second"): the window shows them as they are,
+// and a text typed with such letters finds the word.
+TEST_F(PlannerWindowTest, AWordsWindows1252LettersShowRight)
+{
+    const TempFile catalogue("13;2;NEF;TIR;12;Zo\xEB\x92s\x99 Ward;Caf\xE9 \x97 10%;Second\n");
+    CollectingSink sink;
+    ASSERT_TRUE(LoadCatalogueFromFile(OpenFile(catalogue.Path(), "rb"), model.catalogue, sink));
+    SetCount("Nef", 1);  // a refresh of the results
+    const std::wstring name = L"Zo\u00EB\u2019s\u2122 Ward";
+    ASSERT_EQ(RowCount(IDC_PLAN_RESULTS), 1);
+    EXPECT_EQ(Cell(Item(IDC_PLAN_RESULTS), 0, PLAN_WORD), name);
+    Select(name);
+    EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"Caf\u00E9 \u2014 10%\r\nSecond"), std::wstring::npos)
+        << Text(IDC_PLAN_DETAILS);
+    ::SetWindowTextW(Item(IDC_PLAN_TEXT), L"caf\u00E9 zo\u00EB\u2019s\u2122");
+    EXPECT_EQ(RowOf(name), 0);
+}
