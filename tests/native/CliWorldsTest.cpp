@@ -47,8 +47,9 @@ TEST(CliWorlds, HoardGivesEachWorldItsOwnTotals)
     ASSERT_TRUE(runes.count(json["world"].get<std::string>())) << json["world"];
     EXPECT_EQ(json["runeTotal"], runes[json["world"].get<std::string>()]);
     for (const nlohmann::json& file : json["files"]) {
-        if (file["file"].get<std::string>().find("96-complex") != std::string::npos)
+        if (file["file"].get<std::string>().find("96-complex") != std::string::npos) {
             EXPECT_EQ(file["world"], "hardcore-lod");
+        }
     }
 
     const CliRun table = RunCli("hoard " + MixedFolders() + " --format table");
