@@ -17,6 +17,7 @@
 #include "cli/StandardOutput.h"
 #include "planner/PlanTable.h"
 #include "planner/Planner.h"
+#include "plannerview/LarzukTexts.h"
 #include "plannerview/RunePlaces.h"
 #include "plannerview/SaveWorlds.h"
 #include "plannerview/SavesInPlan.h"
@@ -65,16 +66,6 @@ std::string GemsShortField(const PlanRow& row, const CubeRules& rules)
     for (const PlanGemNeed& need : row.gemsShort)
         items.push_back(std::to_string(need.count) + " " + rules.gems[need.gem].name);
     return Joined(items, ";");
-}
-
-// The cube's steps as the planner window shows them, gem upgrades first,
-// then runes, lowest first; a gems-short row says first what it lacks.
-std::string SpelledOutPlan(const PlanRow& row, const CubeRules& rules)
-{
-    const std::string plan = Joined(CubeSteps(row, rules), ", ");
-    if (row.status == PlanStatus::GemsShort)
-        return "needs " + GemsShortText(row, rules) + " for " + plan;
-    return plan;
 }
 
 nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row, const CubeRules& rules)
@@ -233,7 +224,7 @@ void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& r
             const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
             cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), Utf8FromWindows1252(entry.name),
                              PlanStatusKey(row.status), Joined(MissingTokens(row), " "),
-                             SpelledOutPlan(row, rules)});
+                             CubePlanText(row, rules)});
             if (owned)
                 cells.back().push_back(BothTexts(OwnedText(ownedOf(entry)), LarzukText(larzukOf(entry)), ", "));
         }

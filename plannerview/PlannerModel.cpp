@@ -7,6 +7,7 @@
 #include "catalogue/TextEncoding.h"
 #include "planner/HoardFile.h"
 #include "plannerview/CountLimit.h"
+#include "plannerview/LarzukTexts.h"
 #include "plannerview/RunePlaces.h"
 #include "plannerview/SavesInPlan.h"
 #include "plannerview/SaveReadSummary.h"
@@ -65,16 +66,10 @@ std::string PlannerModel::BaseLineName(const BaseLine& line)
 {
     if (line.larzuk) {
         const LarzukCandidate& candidate = *line.larzuk->candidate;
-        const std::string sockets = std::to_string(candidate.larzukSockets);
-        std::string how;
-        if (line.larzuk->byLarzuk)
-            how = "after Larzuk: " + sockets + (candidate.larzukSockets == 1 ? " socket" : " sockets");
-        if (line.larzuk->byCube)
-            how += (how.empty() ? "after the cube: 1-" : ", or the cube: 1-") + sockets + " at random";
         return "\xE2\x98\x86 " + line.record->base + " (yours" + (candidate.item.superior ? ", superior" : "") +
                (candidate.item.ethereal ? ", ethereal" : "") + ", item level " +
                std::to_string(candidate.item.itemLevel) + ": " + candidate.place + ", " + FileNameOf(candidate.file) +
-               ") " + how;
+               ") " + LarzukHowText(*line.larzuk, LarzukPlace::BasesList);
     }
     if (!line.own)
         return line.record->base;
@@ -137,7 +132,7 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
         if (row.entryIndex != entryIndex)
             continue;
         if (row.status == PlanStatus::GemsShort)
-            steps.push_back("Gems still needed: " + GemsShortText(row, cube));
+            steps.push_back(GemsShortWording(row, cube, GemsShortPlace::Details));
         if (row.status != PlanStatus::Cube && row.status != PlanStatus::GemsShort)
             break;
         for (const std::string& step : CubeSteps(row, cube))
