@@ -39,7 +39,8 @@ struct PlanOptions {
     QueryOptions query;
     int32_t minLevel = LOWEST_LEVEL;
     int32_t maxLevel = HIGHEST_LEVEL;
-    std::vector<std::string> have;  // --have's items, read once the cube file's gems are known
+    // --have's items, read as they are given; added once the cube file's gems are known.
+    std::vector<HoardItem> have;
     std::string text;
     int32_t sockets = 0;  // 0: any
     int32_t limit = -1;   // -1: every row

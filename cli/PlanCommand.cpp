@@ -272,18 +272,24 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
         app.add_subcommand("plan", "Rune words by what you still lack, counting runes; --cube plans upgrades");
     AddQueryOptions(*command, options.query, "none: all");
     command
-        ->add_option("--have", options.have,
-                     "runes and gems you own: comma-separated NAME or NAME:COUNT (ber:2,jah,chipped-topaz:3), all for "
-                     "one rune of each; naming a gem makes the cube count gems")
-        ->delimiter(',')
-        ->check(CLI::Validator(
-            [](const std::string& item) -> std::string {
-                // An empty list ("$(tolvane-cli hoard --format have)" of nothing) owns nothing.
-                std::string name, problem;
-                int64_t count = 0;
-                return item.empty() || ParseHoardItem(item, &name, &count, &problem) ? std::string() : problem;
+        ->add_option_function<std::vector<std::string>>(
+            "--have",
+            [&options](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) {
+                    // An empty list ("$(tolvane-cli hoard --format have)" of nothing) owns nothing.
+                    HoardItem item;
+                    std::string problem;
+                    if (text.empty())
+                        continue;
+                    if (!ParseHoardItem(text, &item, &problem))
+                        throw CLI::ValidationError("--have", problem);
+                    options.have.push_back(std::move(item));
+                }
             },
-            "NAME[:COUNT],..."));
+            "runes and gems you own: comma-separated NAME or NAME:COUNT (ber:2,jah,chipped-topaz:3), all for "
+            "one rune of each; naming a gem makes the cube count gems")
+        ->delimiter(',')
+        ->type_name("TEXT:NAME[:COUNT],...");  // as the help has always named it
     const std::string levels = std::to_string(LOWEST_LEVEL) + " to " + std::to_string(HIGHEST_LEVEL);
     command->add_option("--min", options.minLevel,
                         "lowest required level, " + levels + " (" + std::to_string(LOWEST_LEVEL) + ")");
@@ -414,7 +420,7 @@ int RunPlanCommand(const PlanOptions& options)
     ParseGameModeKey(options.game.empty() ? "any" : options.game, &filter.game);
     // The cube file: for the cube, the realm, and the gems --have names.
     const bool gemsNamed = std::any_of(options.have.begin(), options.have.end(),
-                                       [](const std::string& item) { return !item.empty() && !IsRuneItem(item); });
+                                       [](const HoardItem& item) { return item.rune < 0; });
     CubeRules rules;
     // The words of one mode come from the cube file too.
     if (options.cube || filter.realm != PlanRealm::Any || gemsNamed || options.saves || !options.game.empty()) {
@@ -424,9 +430,9 @@ int RunPlanCommand(const PlanOptions& options)
         rules = MakeCubeRules(cube);
     }
     PlanHave have;
-    for (const std::string& item : options.have) {
+    for (const HoardItem& item : options.have) {
         std::string problem;
-        if (!item.empty() && !AddHaveItem(item, &rules, have, &problem))
+        if (!AddHaveItem(item, &rules, have, &problem))
             return UsageError(problem);
     }
     const auto catalogue = LoadCommandCatalogue(options.query.file);

@@ -1,7 +1,5 @@
 #include "planner/HoardFile.h"
 
-#include "catalogue/TextLists.h"
-
 #include <algorithm>
 
 #include "catalogue/LetterCase.h"
@@ -34,13 +32,11 @@ bool ParseHoardFile(const std::string& bytes, const CubeRules* rules, PlanHave* 
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        for (const std::string& item : SplitAt(line, ',')) {
-            std::string why;
-            if (!AddHaveItem(item, rules, *have, &why)) {
-                *problem = "line " + std::to_string(lines.Number()) + ": " + why;
-                *have = PlanHave();
-                return false;
-            }
+        std::string why;
+        if (!AddHaveList(line, rules, *have, &why)) {
+            *problem = "line " + std::to_string(lines.Number()) + ": " + why;
+            *have = PlanHave();
+            return false;
         }
     }
     return true;

@@ -160,14 +160,18 @@ bool PlannerModel::SetGems(const std::string& text, std::string* problem)
 {
     PlanHave typed;
     bool any = false;
-    for (std::string item : SplitAt(text, ',')) {
-        item.erase(0, item.find_first_not_of(" \t"));
-        item.erase(item.find_last_not_of(" \t") + 1);
-        if (item.empty())
+    for (std::string entry : SplitAt(text, ',')) {
+        entry.erase(0, entry.find_first_not_of(" \t"));
+        entry.erase(entry.find_last_not_of(" \t") + 1);
+        // A blank entry is left out, as the box may end with a comma.
+        if (entry.empty())
             continue;
+        HoardItem item;
+        if (!ParseHoardItem(entry, &item, problem))
+            return false;
         // Runes have their own boxes: only gems here.
-        if (IsRuneItem(item)) {
-            *problem = "'" + item + "' is not a gem: name one as chipped-topaz:2";
+        if (item.rune >= 0) {
+            *problem = "'" + entry + "' is not a gem: name one as chipped-topaz:2";
             return false;
         }
         if (!AddHaveItem(item, &cube, typed, problem))
