@@ -69,6 +69,7 @@ struct HoardOptions {
     std::vector<std::string> paths;
     std::string format;
     std::string factsFile;
+    std::string cubeFile;  // the gems' names and order for the --have line
     std::string world;  // empty: every world, each apart
 };
 

@@ -352,16 +352,6 @@ PlanRealm RealmOfOption(const std::string& realm, bool saves)
     return realm == "non-ladder" || realm == "offline" ? PlanRealm::NonLadder : PlanRealm::Any;
 }
 
-// "3 Chipped Topaz, 1 Perfect Skull", in the order of the gems' codes, by
-// the names the save facts give them.
-std::string GemsText(const GemCounts& gems, const std::map<std::string, std::string>& names)
-{
-    std::string text;
-    for (const auto& [code, count] : gems)
-        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + names.at(code);
-    return text.empty() ? "none" : text;
-}
-
 // Keeps the rows of the words whose names (UTF-8) `keep` takes.
 template <typename Keep>
 void KeepWords(const RuneWordCatalogue& catalogue, std::vector<PlanRow>& rows, Keep keep)
@@ -474,7 +464,7 @@ int RunPlanCommand(const PlanOptions& options)
         if (!held.empty())
             std::fprintf(stderr, "tolvane-cli: %s\n", held.c_str());
         have.gemsKnown = true;
-        std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(saved.gems, GemNamesOf(files)).c_str());
+        std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemCountsText(saved.gems, rules).c_str());
         owned = OwnedBasesByWord(saved.owned, bases.records);
         candidates = std::move(saved.larzuk);
         larzuk = LarzukMarksByWord(candidates);

@@ -15,11 +15,16 @@ std::string FormatRuneHoard(const RuneHoard& hoard)
     return text;
 }
 
+std::string HaveListText(const PlanHave& have, const CubeRules& rules)
+{
+    const std::string runes = FormatRuneHoard(have.runes);
+    const std::string gems = have.gemsKnown ? FormatGemHave(have.gems, rules, ",") : "";
+    return runes + (runes.empty() || gems.empty() ? "" : ",") + gems;
+}
+
 std::string HoardFileText(const PlanHave& have, const CubeRules& rules)
 {
-    std::string line = FormatRuneHoard(have.runes);
-    const std::string gems = have.gemsKnown ? FormatGemHave(have.gems, rules, ",") : "";
-    line += (line.empty() || gems.empty() ? "" : ",") + gems;
+    const std::string line = HaveListText(have, rules);
     return "# Tolvane hoard: the runes and gems you own, as tolvane-cli plan --have takes them\r\n" + line + "\r\n";
 }
 

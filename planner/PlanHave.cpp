@@ -42,16 +42,6 @@ bool AddHaveList(const std::string& list, const CubeRules* rules, PlanHave& have
     return true;
 }
 
-std::string HaveGemName(const std::string& shownName)
-{
-    std::string name = LowerCase(shownName);
-    for (char& c : name) {
-        if (c == ' ')
-            c = '-';
-    }
-    return name;
-}
-
 std::vector<std::pair<const CubeGem*, int64_t>> OwnedGems(const GemHoard& gems, const CubeRules& rules)
 {
     std::vector<std::pair<const CubeGem*, int64_t>> owned;
@@ -67,6 +57,14 @@ std::string FormatGemHave(const GemHoard& gems, const CubeRules& rules, const st
 {
     std::string text;
     for (const auto& [gem, count] : OwnedGems(gems, rules))
-        text += (text.empty() ? "" : separator) + HaveGemName(gem->name) + ":" + std::to_string(count);
+        text += (text.empty() ? "" : separator) + GemNameKey(gem->name) + ":" + std::to_string(count);
     return text;
+}
+
+std::string GemCountsText(const GemHoard& gems, const CubeRules& rules)
+{
+    std::string text;
+    for (const auto& [gem, count] : OwnedGems(gems, rules))
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + gem->name;
+    return text.empty() ? "none" : text;
 }

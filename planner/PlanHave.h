@@ -34,13 +34,14 @@ bool AddHaveItem(const std::string& text, const CubeRules* rules, PlanHave& have
 // false at the first it refuses, with the items before it added.
 bool AddHaveList(const std::string& list, const CubeRules* rules, PlanHave& have, std::string* problem);
 
-// A gem's name as --have takes it: lower case, hyphens for spaces
-// ("chipped-topaz" for "Chipped Topaz").
-std::string HaveGemName(const std::string& shownName);
-
 // The gems of `gems` owned (a count above 0) that `rules` knows, in its
 // order, each with its count.
 std::vector<std::pair<const CubeGem*, int64_t>> OwnedGems(const GemHoard& gems, const CubeRules& rules);
 
-// Those gems in --have's form, "chipped-topaz:7", joined by `separator`.
+// Those gems in --have's form, "chipped-topaz:7", joined by `separator`:
+// each name written as GemNameKey reads it back.
 std::string FormatGemHave(const GemHoard& gems, const CubeRules& rules, const std::string& separator);
+
+// Those gems as a player reads them, "7 Chipped Topaz, 1 Perfect Skull";
+// "none" when none is owned.
+std::string GemCountsText(const GemHoard& gems, const CubeRules& rules);

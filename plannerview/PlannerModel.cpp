@@ -143,12 +143,7 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
 
 std::string PlannerModel::GemsText() const
 {
-    if (!gemsKnown)
-        return "";
-    std::string text;
-    for (const auto& [gem, count] : OwnedGems(gems, cube))
-        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + gem->name;
-    return text.empty() ? "none" : text;
+    return gemsKnown ? GemCountsText(gems, cube) : "";
 }
 
 std::string PlannerModel::GemsHaveText() const
