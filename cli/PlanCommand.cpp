@@ -1,21 +1,16 @@
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "catalogue/LetterCase.h"
-
-#include "catalogue/RuneTables.h"
-#include "catalogue/TextLists.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
-#include "cli/HoardText.h"
 #include "cli/CommandSaves.h"
 #include "cli/PlanColumns.h"
 #include "cli/RollsFile.h"
 #include "cli/StandardOutput.h"
-#include "planner/PlanTable.h"
 #include "planner/Planner.h"
 #include "plannerview/PlanSession.h"
 #include "plannerview/RunePlaces.h"
@@ -246,10 +241,10 @@ bool KeepOnlyWord(const RuneWordCatalogue& catalogue, const PlanOptions& options
 }
 
 // Under the table: where the runes of each row lie, place by place.
-void PrintWhere(const std::vector<PlanRow>& rows, const std::vector<SaveFileHoard>& files)
+void PrintWhere(const PlanSession& session, const std::vector<PlanRow>& rows)
 {
     for (const PlanRow& row : rows) {
-        const std::vector<std::string> lines = RunePlaceLines(WhereRunesLie(row.runes, files), files);
+        const std::vector<std::string> lines = RunePlaceLines(session.WhereRunesOf(row), session.saves);
         WriteOut("\nWhere your runes lie:\n");
         for (const std::string& line : lines)
             WriteOut("  " + line + "\n");
@@ -360,6 +355,6 @@ int RunPlanCommand(const PlanOptions& options)
         rows.resize(static_cast<size_t>(options.limit));
     PrintPlan(*session, rows, options.query.format, options.saves);
     if (!options.where.empty() && ResolveOutputFormat(options.query.format) == OutputFormat::Table)
-        PrintWhere(rows, session->saves);
+        PrintWhere(*session, rows);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }
