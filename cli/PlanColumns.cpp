@@ -4,7 +4,7 @@
 #include "catalogue/TextEncoding.h"
 #include "catalogue/TextLists.h"
 #include "cli/HoardText.h"
-#include "cli/LarzukText.h"
+#include "cli/LarzukJson.h"
 #include "cli/Output.h"
 #include "planner/PlanStatus.h"
 #include "planner/PlanTable.h"

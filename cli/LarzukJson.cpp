@@ -1,4 +1,4 @@
-#include "cli/LarzukText.h"
+#include "cli/LarzukJson.h"
 
 nlohmann::json LarzukJson(const std::vector<LarzukMark>& marks)
 {
