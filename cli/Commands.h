@@ -39,7 +39,8 @@ struct PlanOptions {
     QueryOptions query;
     int32_t minLevel = LOWEST_LEVEL;
     int32_t maxLevel = HIGHEST_LEVEL;
-    std::vector<std::string> have;  // --have's items, read once the cube file's gems are known
+    // --have's items, read as they are given; added once the cube file's gems are known.
+    std::vector<HoardItem> have;
     std::string text;
     int32_t sockets = 0;  // 0: any
     int32_t limit = -1;   // -1: every row
@@ -68,6 +69,7 @@ struct HoardOptions {
     std::vector<std::string> paths;
     std::string format;
     std::string factsFile;
+    std::string cubeFile;  // the gems' names and order for the --have line
     std::string world;  // empty: every world, each apart
 };
 

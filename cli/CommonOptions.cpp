@@ -180,23 +180,22 @@ CLI::Option* AddRunesOption(CLI::App& command, const std::string& name, RuneHoar
     return command
         .add_option_function<std::vector<std::string>>(
             name,
-            [&hoard](const std::vector<std::string>& items) {
-                std::string ignored;
-                for (const std::string& item : items) {
-                    if (!item.empty())
-                        AddRuneHoardItem(item, hoard, &ignored);
+            [&hoard, name](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) {
+                    // An empty list ("$(tolvane-cli hoard --format have)" of no runes) owns nothing.
+                    if (text.empty())
+                        continue;
+                    HoardItem item;
+                    std::string problem;
+                    if (!ParseHoardItem(text, &item, &problem))
+                        throw CLI::ValidationError(name, problem);
+                    // A name no rune has is refused; an item that would add up past
+                    // the limit (ber:999999,ber) is left out, as it always was.
+                    if (!AddRuneHoardItem(item, hoard, &problem) && item.rune < 0)
+                        throw CLI::ValidationError(name, problem);
                 }
             },
             help)
         ->delimiter(',')
-        ->check(CLI::Validator(
-            [](const std::string& item) -> std::string {
-                // An empty list ("$(tolvane-cli hoard --format have)" of no runes) owns nothing.
-                if (item.empty())
-                    return {};
-                RuneHoard scratch{};
-                std::string problem;
-                return AddRuneHoardItem(item, scratch, &problem) ? std::string() : problem;
-            },
-            "RUNE[:COUNT],..."));
+        ->type_name("TEXT:RUNE[:COUNT],...");  // as the help has always named it
 }

@@ -102,19 +102,25 @@ nlohmann::json JsonOfTotals(const std::vector<SaveFileHoard>& files)
             {"baseTotal", BaseCount(files)}};
 }
 
-std::string HaveLineOf(const std::vector<SaveFileHoard>& files)
+// The totals of `files` as one --have list, the gems as the cube file names
+// and orders them.
+std::string HaveLineOf(const std::vector<SaveFileHoard>& files, const CubeRules& rules)
 {
-    return HaveLine(TotalRunes(files), TotalGems(files), GemNamesOf(files));
+    PlanHave have;
+    have.runes = TotalRunes(files);
+    have.gems = TotalGems(files);
+    have.gemsKnown = true;
+    return HaveListText(have, rules);
 }
 
 // `files`: those of the worlds shown; `world`: the one world whose totals
 // stand for the whole (have, and the JSON's own totals).
 void PrintHoard(const std::vector<SaveFileHoard>& files, const SaveWorld& world, const std::string& format,
-                const std::vector<std::string>& named)
+                const std::vector<std::string>& named, const CubeRules& rules)
 {
     const std::vector<SaveFileHoard> chosen = FilesOfWorld(files, world);
     if (format == "have") {
-        WriteOut(HaveLineOf(chosen) + "\n");
+        WriteOut(HaveLineOf(chosen, rules) + "\n");
         return;
     }
     const std::vector<WorldTotals> worlds = WorldsOf(files);
@@ -144,14 +150,14 @@ void PrintHoard(const std::vector<SaveFileHoard>& files, const SaveWorld& world,
     WriteOut(FormatTable({"File", "Place", "Kind", "Item", "Count", "Name", "World"}, rows));
     WriteOut("\n" + ReadSummary(files, named) + "\n");
     if (worlds.size() == 1) {
-        const std::string have = HaveLineOf(chosen);
+        const std::string have = HaveLineOf(chosen, rules);
         if (!have.empty())
             WriteOut("In all: " + have + "\n");
         return;
     }
     // Nothing crosses between worlds: each has its own total.
     for (const WorldTotals& totals : worlds) {
-        const std::string have = HaveLineOf(FilesOfWorld(files, totals.world));
+        const std::string have = HaveLineOf(FilesOfWorld(files, totals.world), rules);
         WriteOut(WorldKey(totals.world) + ": " + WorldLine(totals) + (have.empty() ? "" : "\n  " + have) + "\n");
     }
 }
@@ -168,6 +174,9 @@ CLI::App* AddHoardCommand(CLI::App& app, HoardOptions& options)
                         "otherwise)")
         ->check(CLI::IsMember(HoardFormatNames()));
     AddFactsFileOption(*command, options.factsFile);
+    command->add_option("--cube-file", options.cubeFile,
+                        "the gems' names for the have line, as plan --have takes them" +
+                            DataFileDefault(CUBE_FILE_NAME));
     AddWorldOption(*command, options.world);
     return command;
 }
@@ -184,6 +193,15 @@ int RunHoardCommand(const HoardOptions& options)
     // Only the --have line stands for one world; the other outputs show each apart.
     if (!ChooseCommandWorld(files, stamps, options.world, &world, &status, options.format != "have"))
         return status;
-    PrintHoard(options.world.empty() ? files : FilesOfWorld(files, world), world, options.format, options.paths);
+    // The have line (alone, or under the table) names the gems as plan --have reads them.
+    CubeRules rules;
+    if (options.format == "have" || ResolveOutputFormat(options.format) == OutputFormat::Table) {
+        CubeFile cube;
+        if (!LoadCommandCube(options.cubeFile, &cube))
+            return EXIT_NO_CATALOGUE;
+        rules = MakeCubeRules(cube);
+    }
+    PrintHoard(options.world.empty() ? files : FilesOfWorld(files, world), world, options.format, options.paths,
+               rules);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

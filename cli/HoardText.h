@@ -15,7 +15,3 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files);
 // "ethereal" where they apply ("crs 4 superior").
 std::string BaseItemText(const OwnedBase& base);
 
-
-// The hoard as one --have list: the runes ("el:3,ber:1"), then the gems by
-// their --have names ("chipped-topaz:2"); "" for nothing.
-std::string HaveLine(const RuneHoard& runes, const GemCounts& gems, const std::map<std::string, std::string>& gemNames);

@@ -1,153 +1,22 @@
 #include <algorithm>
-#include <map>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "catalogue/LetterCase.h"
-
-#include "catalogue/RuneTables.h"
-#include "catalogue/TextLists.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
-#include "cli/HoardText.h"
 #include "cli/CommandSaves.h"
-#include "cli/LarzukText.h"
+#include "cli/PlanColumns.h"
 #include "cli/RollsFile.h"
 #include "cli/StandardOutput.h"
-#include "planner/PlanTable.h"
 #include "planner/Planner.h"
+#include "plannerview/PlanSession.h"
 #include "plannerview/RunePlaces.h"
 #include "plannerview/SaveWorlds.h"
-#include "plannerview/SavesInPlan.h"
 
 namespace {
-
-// The tokens the word lacks, in word order.
-std::vector<std::string> MissingTokens(const PlanRow& row)
-{
-    std::vector<std::string> missing;
-    for (int position : row.missing)
-        missing.push_back(row.tokens[position]);
-    return missing;
-}
-
-// "1 Amethyst>Flawless Amethyst;1 SUR>BER": gem upgrades, then runes.
-std::string UpgradesField(const PlanRow& row, const CubeRules& rules)
-{
-    std::vector<std::string> items;
-    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
-        items.push_back(std::to_string(upgrade.times) + " " + rules.gems[upgrade.fromGem].name + ">" +
-                        rules.gems[upgrade.toGem].name);
-    }
-    for (const PlanUpgrade& upgrade : row.upgrades) {
-        items.push_back(std::to_string(upgrade.times) + " " + RUNE_TABLE[upgrade.fromRune].fileToken + ">" +
-                        RUNE_TABLE[upgrade.fromRune + 1].fileToken);
-    }
-    return Joined(items, ";");
-}
-
-// The gems the rune steps take: "1 Chipped Topaz".
-std::string GemsField(const PlanRow& row, const CubeRules& rules)
-{
-    std::vector<std::string> items;
-    for (const PlanUpgrade& upgrade : row.upgrades) {
-        const int gem = rules.runeSteps[upgrade.fromRune].gem;
-        if (gem >= 0)
-            items.push_back(std::to_string(upgrade.times) + " " + rules.gems[gem].name);
-    }
-    return Joined(items, ";");
-}
-
-std::string GemsShortField(const PlanRow& row, const CubeRules& rules)
-{
-    std::vector<std::string> items;
-    for (const PlanGemNeed& need : row.gemsShort)
-        items.push_back(std::to_string(need.count) + " " + rules.gems[need.gem].name);
-    return Joined(items, ";");
-}
-
-// The cube's steps as the planner window shows them, gem upgrades first,
-// then runes, lowest first; a gems-short row says first what it lacks.
-std::string SpelledOutPlan(const PlanRow& row, const CubeRules& rules)
-{
-    const std::string plan = Joined(CubeSteps(row, rules), ", ");
-    if (row.status == PlanStatus::GemsShort)
-        return "needs " + GemsShortText(row, rules) + " for " + plan;
-    return plan;
-}
-
-nlohmann::json JsonOf(const RuneWordEntry& entry, const PlanRow& row, const CubeRules& rules)
-{
-    nlohmann::json upgrades = nlohmann::json::array();
-    for (const PlanUpgrade& upgrade : row.upgrades) {
-        const int gem = rules.runeSteps[upgrade.fromRune].gem;
-        upgrades.push_back({{"from", RUNE_TABLE[upgrade.fromRune].fileToken},
-                            {"to", RUNE_TABLE[upgrade.fromRune + 1].fileToken},
-                            {"times", upgrade.times},
-                            {"gem", gem >= 0 ? nlohmann::json(rules.gems[gem].name) : nlohmann::json(nullptr)}});
-    }
-    nlohmann::json gemUpgrades = nlohmann::json::array();
-    for (const PlanGemUpgrade& upgrade : row.gemUpgrades) {
-        gemUpgrades.push_back({{"from", rules.gems[upgrade.fromGem].name},
-                               {"to", rules.gems[upgrade.toGem].name},
-                               {"count", rules.gemSourceCount[upgrade.toGem]},
-                               {"times", upgrade.times}});
-    }
-    nlohmann::json gemsShort = nlohmann::json::array();
-    for (const PlanGemNeed& need : row.gemsShort)
-        gemsShort.push_back({{"gem", rules.gems[need.gem].name}, {"code", rules.gems[need.gem].code}, {"count", need.count}});
-    return {{"level", entry.level},
-            {"runes", JsonStringList(row.tokens)},
-            {"name", entry.name},
-            {"status", PlanStatusKey(row.status)},
-            {"missing", JsonStringList(MissingTokens(row))},
-            {"upgrades", upgrades},
-            {"gemUpgrades", gemUpgrades},
-            {"gemsShort", gemsShort},
-            {"itemTypes", entry.itemTypeText},
-            {"description", LinesForJson(entry.description)}};
-}
-
-// The player's own bases that can carry each word: exactly its sockets, and
-// a base the bases file lists for it.
-using BasesByWord = std::map<std::string, std::vector<OwnedBaseAt>>;
-
-BasesByWord OwnedBasesByWord(const std::vector<OwnedBaseAt>& owned, const std::vector<BaseRecord>& bases)
-{
-    BasesByWord byWord;
-    // In file order within each word, as the files and places came.
-    for (const OwnedBaseAt& item : owned) {
-        for (const BaseRecord& record : bases) {
-            if (CarriesWordOf(item.base, record))
-                byWord[record.word].push_back(item);
-        }
-    }
-    return byWord;
-}
-
-// "Monarch (stash of Barbarian.d2s)", "Monarch (superior, ethereal, stash of
-// Barbarian.d2s)", for the table.
-std::string OwnedText(const std::vector<OwnedBaseAt>& owned)
-{
-    std::string text;
-    for (const OwnedBaseAt& item : owned) {
-        const std::string kind = std::string(item.base.superior ? "superior, " : "") +
-                                 (item.base.ethereal ? "ethereal, " : "");
-        text += (text.empty() ? "" : ", ") + item.base.name + " (" + kind + item.place + " of " +
-                FileNameOf(item.file) + ")";
-    }
-    return text;
-}
-
-// "uit 4@FILE:stash;...", for TSV.
-std::string OwnedField(const std::vector<OwnedBaseAt>& owned)
-{
-    std::string field;
-    for (const OwnedBaseAt& item : owned)
-        field += (field.empty() ? "" : ";") + BaseItemText(item.base) + "@" + item.file + ":" + item.place;
-    return field;
-}
 
 // The filter of the options; false, with the refusal told, for a level range
 // outside the game's or upside down.
@@ -192,80 +61,56 @@ bool WordsOfBase(const PlanOptions& options, PlanGame game, std::set<std::string
     return true;
 }
 
-// "A, B" of two lists' texts, either of them empty.
-std::string BothTexts(const std::string& first, const std::string& second, const char* separator)
+// The session's rows, `rows` of its plan, in `format`; with `ofSaves` (plan
+// --saves), each row also names the player's own bases that can carry the
+// word, then those Larzuk or the cube could make, and where its runes lie.
+void PrintPlan(const PlanSession& session, const std::vector<PlanRow>& rows, const std::string& format, bool ofSaves)
 {
-    return first.empty() || second.empty() ? first + second : first + separator + second;
-}
-
-// With `owned` (plan --saves), each row also names the player's own bases
-// that can carry the word, then those Larzuk or the cube could make (`larzuk`).
-void PrintPlan(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& rows, const CubeRules& rules,
-               const std::string& format, const BasesByWord* owned, const LarzukByWord* larzuk,
-               const std::vector<SaveFileHoard>* saves)
-{
-    static const std::vector<OwnedBaseAt> none;
-    auto ownedOf = [&](const RuneWordEntry& entry) -> const std::vector<OwnedBaseAt>& {
-        const auto found = owned ? owned->find(entry.name) : BasesByWord::const_iterator();
-        return owned && found != owned->end() ? found->second : none;
-    };
-    static const std::vector<LarzukMark> noMarks;
-    auto larzukOf = [&](const RuneWordEntry& entry) -> const std::vector<LarzukMark>& {
-        const auto found = larzuk ? larzuk->find(entry.name) : LarzukByWord::const_iterator();
-        return larzuk && found != larzuk->end() ? found->second : noMarks;
-    };
+    std::vector<const CompanionColumn*> columns;
+    for (const CompanionColumn& column : CompanionColumns()) {
+        if (ofSaves || !column.ofSaves)
+            columns.push_back(&column);
+    }
     switch (ResolveOutputFormat(format)) {
     case OutputFormat::Tsv:
         for (const PlanRow& row : rows) {
-            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            std::vector<std::string> fields = {std::to_string(entry.level), Joined(row.tokens, " "),
-                                               entry.name, PlanStatusKey(row.status),
-                                               Joined(MissingTokens(row), " "), UpgradesField(row, rules),
-                                               GemsField(row, rules), GemsShortField(row, rules)};
-            if (owned)
-                fields.push_back(BothTexts(OwnedField(ownedOf(entry)), LarzukField(larzukOf(entry)), ";"));
+            const PlanRowView view = ViewOfRow(session, row);
+            std::vector<std::string> fields;
+            for (const CompanionColumn* column : columns) {
+                if (column->field)
+                    fields.push_back(column->field(view));
+            }
             WriteOut(TsvLine(fields));
         }
         break;
     case OutputFormat::Table: {
+        std::vector<std::string> header;
+        for (const CompanionColumn* column : columns) {
+            if (column->heading)
+                header.push_back(column->heading);
+        }
         std::vector<std::vector<std::string>> cells;
         for (const PlanRow& row : rows) {
-            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            cells.push_back({std::to_string(entry.level), Joined(row.tokens, " "), entry.name,
-                             PlanStatusKey(row.status), Joined(MissingTokens(row), " "),
-                             SpelledOutPlan(row, rules)});
-            if (owned)
-                cells.back().push_back(BothTexts(OwnedText(ownedOf(entry)), LarzukText(larzukOf(entry)), ", "));
+            const PlanRowView view = ViewOfRow(session, row);
+            cells.emplace_back();
+            for (const CompanionColumn* column : columns) {
+                if (column->heading)
+                    cells.back().push_back(column->cell(view));
+            }
         }
-        std::vector<std::string> header = {"Clvl", "Runes", "Name", "Status", "Missing", "Cube plan"};
-        if (owned)
-            header.push_back("Your bases");
         WriteOut(FormatTable(header, cells));
         break;
     }
     case OutputFormat::Json: {
         nlohmann::json json = nlohmann::json::array();
         for (const PlanRow& row : rows) {
-            const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-            json.push_back(JsonOf(entry, row, rules));
-            if (!owned)
-                continue;
-            nlohmann::json bases = nlohmann::json::array();
-            for (const OwnedBaseAt& item : ownedOf(entry)) {
-                bases.push_back({{"code", item.base.code}, {"name", item.base.name}, {"sockets", item.base.sockets},
-                                 {"superior", item.base.superior}, {"ethereal", item.base.ethereal},
-                                 {"file", item.file}, {"place", item.place}});
+            const PlanRowView view = ViewOfRow(session, row);
+            nlohmann::json object = nlohmann::json::object();
+            for (const CompanionColumn* column : columns) {
+                if (column->key)
+                    object[column->key] = column->json(view);
             }
-            json.back()["yourBases"] = bases;
-            json.back()["larzukBases"] = LarzukJson(larzukOf(entry));
-            nlohmann::json where = nlohmann::json::array();
-            for (const RunePlace& at : WhereRunesLie(row.runes, *saves)) {
-                where.push_back({{"rune", RUNE_TABLE[at.rune].fileToken},
-                                 {"file", at.file},
-                                 {"place", at.place},
-                                 {"count", at.count}});
-            }
-            json.back()["where"] = where;
+            json.push_back(object);
         }
         PrintJson(json);
         break;
@@ -281,18 +126,24 @@ CLI::App* AddPlanCommand(CLI::App& app, PlanOptions& options)
         app.add_subcommand("plan", "Rune words by what you still lack, counting runes; --cube plans upgrades");
     AddQueryOptions(*command, options.query, "none: all");
     command
-        ->add_option("--have", options.have,
-                     "runes and gems you own: comma-separated NAME or NAME:COUNT (ber:2,jah,chipped-topaz:3), all for "
-                     "one rune of each; naming a gem makes the cube count gems")
-        ->delimiter(',')
-        ->check(CLI::Validator(
-            [](const std::string& item) -> std::string {
-                // An empty list ("$(tolvane-cli hoard --format have)" of nothing) owns nothing.
-                std::string name, problem;
-                int64_t count = 0;
-                return item.empty() || ParseHoardItem(item, &name, &count, &problem) ? std::string() : problem;
+        ->add_option_function<std::vector<std::string>>(
+            "--have",
+            [&options](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) {
+                    // An empty list ("$(tolvane-cli hoard --format have)" of nothing) owns nothing.
+                    HoardItem item;
+                    std::string problem;
+                    if (text.empty())
+                        continue;
+                    if (!ParseHoardItem(text, &item, &problem))
+                        throw CLI::ValidationError("--have", problem);
+                    options.have.push_back(std::move(item));
+                }
             },
-            "NAME[:COUNT],..."));
+            "runes and gems you own: comma-separated NAME or NAME:COUNT (ber:2,jah,chipped-topaz:3), all for "
+            "one rune of each; naming a gem makes the cube count gems")
+        ->delimiter(',')
+        ->type_name("TEXT:NAME[:COUNT],...");  // as the help has always named it
     const std::string levels = std::to_string(LOWEST_LEVEL) + " to " + std::to_string(HIGHEST_LEVEL);
     command->add_option("--min", options.minLevel,
                         "lowest required level, " + levels + " (" + std::to_string(LOWEST_LEVEL) + ")");
@@ -355,16 +206,6 @@ PlanRealm RealmOfOption(const std::string& realm, bool saves)
     return realm == "non-ladder" || realm == "offline" ? PlanRealm::NonLadder : PlanRealm::Any;
 }
 
-// "3 Chipped Topaz, 1 Perfect Skull", in the order of the gems' codes, by
-// the names the save facts give them.
-std::string GemsText(const GemCounts& gems, const std::map<std::string, std::string>& names)
-{
-    std::string text;
-    for (const auto& [code, count] : gems)
-        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + names.at(code);
-    return text.empty() ? "none" : text;
-}
-
 // Keeps the rows of the words whose names (UTF-8) `keep` takes.
 template <typename Keep>
 void KeepWords(const RuneWordCatalogue& catalogue, std::vector<PlanRow>& rows, Keep keep)
@@ -400,10 +241,10 @@ bool KeepOnlyWord(const RuneWordCatalogue& catalogue, const PlanOptions& options
 }
 
 // Under the table: where the runes of each row lie, place by place.
-void PrintWhere(const std::vector<PlanRow>& rows, const std::vector<SaveFileHoard>& files)
+void PrintWhere(const PlanSession& session, const std::vector<PlanRow>& rows)
 {
     for (const PlanRow& row : rows) {
-        const std::vector<std::string> lines = RunePlaceLines(WhereRunesLie(row.runes, files), files);
+        const std::vector<std::string> lines = RunePlaceLines(session.WhereRunesOf(row), session.saves);
         WriteOut("\nWhere your runes lie:\n");
         for (const std::string& line : lines)
             WriteOut("  " + line + "\n");
@@ -414,95 +255,106 @@ void PrintWhere(const std::vector<PlanRow>& rows, const std::vector<SaveFileHoar
 
 }  // namespace
 
-int RunPlanCommand(const PlanOptions& options)
+namespace {
+
+// plan --saves: reads the saves, chooses their world and counts its saves
+// into `session`: the game mode a world's own unless --game names one, its
+// bases, the saves added to --have. False, with the exit status in `status`
+// when it cannot.
+bool CountCommandSaves(const PlanOptions& options, PlanSession& session, bool* someUnread, int* status)
 {
-    PlanFilter filter;
-    if (!MakePlanFilter(options, &filter))
-        return EXIT_REFUSED;
-    filter.realm = RealmOfOption(options.realm, options.saves);
-    ParseGameModeKey(options.game.empty() ? "any" : options.game, &filter.game);
-    // The cube file: for the cube, the realm, and the gems --have names.
+    std::vector<SaveFileHoard> files;
+    std::vector<SaveFileStamp> stamps;
+    if (!ReadCommandSaves(options.savePaths, options.factsFile, &files, someUnread, status, &stamps))
+        return false;
+    SaveWorld world;
+    if (!ChooseCommandWorld(files, stamps, options.world, &world, status))
+        return false;
+    if (options.game.empty())
+        session.filter.game = GameModeOfWorld(world);
+    if (world.known && world.mode == WorldMode::Classic)
+        std::fprintf(stderr, "tolvane-cli: %s: a classic character makes no rune word (they came with Lord of "
+                             "Destruction); the plan is Lord of Destruction's\n",
+                     WorldKey(world).c_str());
+    *status = EXIT_NO_CATALOGUE;
+    if (!LoadCommandBases(options.basesFile, &session.bases) || !LoadCommandRolls(options.rollsFile, &session.rolls))
+        return false;
+    // The bases of the other mode's tables are none of this world's.
+    session.bases.records = BasesOfGame(session.bases.records, session.filter.game);
+    // Nothing of another world is ever added: its runes, gems and bases
+    // cannot reach this world's characters. The saves add to --have; a count
+    // past the limit is held there, and told.
+    const std::vector<SaveFileHoard> counted = FilesOfWorld(files, world);
+    const std::string held = session.CountSaves(counted);
+    if (!held.empty())
+        std::fprintf(stderr, "tolvane-cli: %s\n", held.c_str());
+    std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemCountsText(TotalGems(counted), session.cube).c_str());
+    return true;
+}
+
+// The session of the options: the cube file when the plan needs it, the
+// counts of --have, the catalogue, and the saves with --saves. False, with
+// the exit status in `status`, when one cannot be had.
+bool MakePlanSession(const PlanOptions& options, PlanSession& session, bool* someUnread, int* status)
+{
+    *status = EXIT_REFUSED;
+    if (!MakePlanFilter(options, &session.filter))
+        return false;
+    session.filter.realm = RealmOfOption(options.realm, options.saves);
+    ParseGameModeKey(options.game.empty() ? "any" : options.game, &session.filter.game);
+    session.useCube = options.cube;
+    // The cube file: for the cube, the realm, the gems --have names and the
+    // words of one mode.
     const bool gemsNamed = std::any_of(options.have.begin(), options.have.end(),
-                                       [](const std::string& item) { return !item.empty() && !IsRuneItem(item); });
-    CubeRules rules;
-    // The words of one mode come from the cube file too.
-    if (options.cube || filter.realm != PlanRealm::Any || gemsNamed || options.saves || !options.game.empty()) {
+                                       [](const HoardItem& item) { return item.rune < 0; });
+    *status = EXIT_NO_CATALOGUE;
+    if (options.cube || session.filter.realm != PlanRealm::Any || gemsNamed || options.saves ||
+        !options.game.empty()) {
         CubeFile cube;
         if (!LoadCommandCube(options.cubeFile, &cube))
-            return EXIT_NO_CATALOGUE;
-        rules = MakeCubeRules(cube);
+            return false;
+        session.cube = MakeCubeRules(cube);
     }
-    PlanHave have;
-    for (const std::string& item : options.have) {
+    for (const HoardItem& item : options.have) {
         std::string problem;
-        if (!item.empty() && !AddHaveItem(item, &rules, have, &problem))
-            return UsageError(problem);
+        if (!AddHaveItem(item, &session.cube, session.have, &problem)) {
+            *status = UsageError(problem);
+            return false;
+        }
     }
     const auto catalogue = LoadCommandCatalogue(options.query.file);
     if (!catalogue)
-        return EXIT_NO_CATALOGUE;
-    std::vector<SaveFileHoard> files;
-    BasesByWord owned;
-    std::vector<LarzukCandidate> candidates;
-    LarzukByWord larzuk;
+        return false;
+    session.catalogue = *catalogue;
+    *status = EXIT_OK;
+    return !options.saves || CountCommandSaves(options, session, someUnread, status);
+}
+
+}  // namespace
+
+int RunPlanCommand(const PlanOptions& options)
+{
+    const auto session = std::make_unique<PlanSession>();
     bool someUnread = false;
-    if (options.saves) {
-        int status = EXIT_OK;
-        BasesFile bases;
-        std::vector<SaveFileStamp> stamps;
-        if (!ReadCommandSaves(options.savePaths, options.factsFile, &files, &someUnread, &status, &stamps))
-            return status;
-        SaveWorld world;
-        if (!ChooseCommandWorld(files, stamps, options.world, &world, &status))
-            return status;
-        // Nothing of another world is ever added: its runes, gems and bases
-        // cannot reach this world's characters.
-        files = FilesOfWorld(files, world);
-        if (options.game.empty())
-            filter.game = GameModeOfWorld(world);
-        if (world.known && world.mode == WorldMode::Classic)
-            std::fprintf(stderr, "tolvane-cli: %s: a classic character makes no rune word (they came with Lord of "
-                                 "Destruction); the plan is Lord of Destruction's\n",
-                         WorldKey(world).c_str());
-        if (!LoadCommandBases(options.basesFile, &bases))
-            return EXIT_NO_CATALOGUE;
-        // The bases of the other mode's tables are none of this world's.
-        bases.records = BasesOfGame(bases.records, filter.game);
-        RollFacts rolls;
-        if (!LoadCommandRolls(options.rollsFile, &rolls))
-            return EXIT_NO_CATALOGUE;
-        SavesInPlan saved = PlanOfSaves(files, rolls, bases.records);
-        // The saves add to --have; a count past the limit is held there, and told.
-        const std::string held = AddToHave(have, saved.runes, saved.gems, rules);
-        if (!held.empty())
-            std::fprintf(stderr, "tolvane-cli: %s\n", held.c_str());
-        have.gemsKnown = true;
-        std::fprintf(stderr, "tolvane-cli: gems read: %s\n", GemsText(saved.gems, GemNamesOf(files)).c_str());
-        owned = OwnedBasesByWord(saved.owned, bases.records);
-        candidates = std::move(saved.larzuk);
-        larzuk = LarzukMarksByWord(candidates);
-    }
-    if (options.cube && !have.gemsKnown)
+    int status = EXIT_OK;
+    if (!MakePlanSession(options, *session, &someUnread, &status))
+        return status;
+    if (options.cube && !session->have.gemsKnown)
         std::fprintf(stderr, "tolvane-cli: gems not counted: each cube step takes its gem as owned (name your gems "
                              "in --have, or read your saves with --saves)\n");
-    std::vector<PlanRow> rows = PlanWords(*catalogue, have, filter, rules, options.cube);
+    std::vector<PlanRow> rows = session->Plan();
     if (!options.base.empty()) {
         std::set<std::string> words;
-        int status = EXIT_OK;
-        if (!WordsOfBase(options, filter.game, &words, &status))
+        if (!WordsOfBase(options, session->filter.game, &words, &status))
             return status;
-        KeepWords(*catalogue, rows, [&](const std::string& name) { return words.count(name) > 0; });
+        KeepWords(session->catalogue, rows, [&](const std::string& name) { return words.count(name) > 0; });
     }
-    if (!options.where.empty()) {
-        int status = EXIT_OK;
-        if (!KeepOnlyWord(*catalogue, options, &rows, &status))
-            return status;
-    }
+    if (!options.where.empty() && !KeepOnlyWord(session->catalogue, options, &rows, &status))
+        return status;
     if (options.limit >= 0 && rows.size() > static_cast<size_t>(options.limit))
         rows.resize(static_cast<size_t>(options.limit));
-    PrintPlan(*catalogue, rows, rules, options.query.format, options.saves ? &owned : nullptr,
-              options.saves ? &larzuk : nullptr, &files);
+    PrintPlan(*session, rows, options.query.format, options.saves);
     if (!options.where.empty() && ResolveOutputFormat(options.query.format) == OutputFormat::Table)
-        PrintWhere(rows, files);
+        PrintWhere(*session, rows);
     return someUnread ? EXIT_SOME_SAVES_UNREAD : EXIT_OK;
 }

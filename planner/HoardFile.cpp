@@ -1,7 +1,5 @@
 #include "planner/HoardFile.h"
 
-#include "catalogue/TextLists.h"
-
 #include <algorithm>
 
 #include "catalogue/LetterCase.h"
@@ -17,11 +15,16 @@ std::string FormatRuneHoard(const RuneHoard& hoard)
     return text;
 }
 
+std::string HaveListText(const PlanHave& have, const CubeRules& rules)
+{
+    const std::string runes = FormatRuneHoard(have.runes);
+    const std::string gems = have.gemsKnown ? FormatGemHave(have.gems, rules, ",") : "";
+    return runes + (runes.empty() || gems.empty() ? "" : ",") + gems;
+}
+
 std::string HoardFileText(const PlanHave& have, const CubeRules& rules)
 {
-    std::string line = FormatRuneHoard(have.runes);
-    const std::string gems = have.gemsKnown ? FormatGemHave(have.gems, rules, ",") : "";
-    line += (line.empty() || gems.empty() ? "" : ",") + gems;
+    const std::string line = HaveListText(have, rules);
     return "# Tolvane hoard: the runes and gems you own, as tolvane-cli plan --have takes them\r\n" + line + "\r\n";
 }
 
@@ -34,13 +37,11 @@ bool ParseHoardFile(const std::string& bytes, const CubeRules* rules, PlanHave* 
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        for (const std::string& item : SplitAt(line, ',')) {
-            std::string why;
-            if (!AddHaveItem(item, rules, *have, &why)) {
-                *problem = "line " + std::to_string(lines.Number()) + ": " + why;
-                *have = PlanHave();
-                return false;
-            }
+        std::string why;
+        if (!AddHaveList(line, rules, *have, &why)) {
+            *problem = "line " + std::to_string(lines.Number()) + ": " + why;
+            *have = PlanHave();
+            return false;
         }
     }
     return true;

@@ -14,6 +14,11 @@
 // "" for none.
 std::string FormatRuneHoard(const RuneHoard& hoard);
 
+// The runes and, when the gems are known, the gems owned in `rules`' order,
+// as one --have list: "el:3,ber:1,chipped-topaz:7"; "" for none. The hoard
+// file's line and the companion's "hoard --format have".
+std::string HaveListText(const PlanHave& have, const CubeRules& rules);
+
 // The whole file: a comment line, then the runes and, when the gems are
 // known, the gems owned in `rules`' order, with CR LF.
 std::string HoardFileText(const PlanHave& have, const CubeRules& rules);

@@ -1,51 +1,45 @@
 #include "planner/PlanHave.h"
 
 #include "catalogue/LetterCase.h"
+#include "catalogue/TextLists.h"
 
-bool IsRuneItem(const std::string& item)
+bool AddHaveItem(const HoardItem& item, const CubeRules* rules, PlanHave& have, std::string* problem)
 {
-    RuneHoard scratch{};
-    std::string problem;
-    return AddRuneHoardItem(item, scratch, &problem);
-}
-
-bool AddHaveItem(const std::string& item, const CubeRules* rules, PlanHave& have, std::string* problem)
-{
-    std::string name;
-    int64_t count = 0;
-    if (!ParseHoardItem(item, &name, &count, problem))
-        return false;
-    const int gem = rules ? rules->FindGemByName(name) : -1;
+    const int gem = item.rune < 0 && rules ? rules->FindGemByName(item.name) : -1;
     if (gem < 0) {
         if (AddRuneHoardItem(item, have.runes, problem))
             return true;
         // A name that is no rune may have meant a gem; a rune's own fault
         // (a count past the limit) stands as it was told.
-        const std::string upper = UpperCase(name);
-        if (rules && upper != "ALL" && FindRuneByToken(upper.c_str()) < 0)
-            *problem = "unknown rune or gem: " + name;
+        if (rules && item.rune < 0)
+            *problem = "unknown rune or gem: " + item.name;
         return false;
     }
     // A gem named twice adds up, as a rune does, within the one limit.
     int64_t& owned = have.gems[rules->gems[gem].code];
-    if (owned + count > MAX_RUNE_COUNT_ITEM) {
-        *problem = "'" + item + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
+    if (owned + item.count > MAX_RUNE_COUNT_ITEM) {
+        *problem = "'" + item.text + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
                    rules->gems[gem].name + ", the most a count can be";
         return false;
     }
-    owned += count;
+    owned += item.count;
     have.gemsKnown = true;
     return true;
 }
 
-std::string HaveGemName(const std::string& shownName)
+bool AddHaveItem(const std::string& text, const CubeRules* rules, PlanHave& have, std::string* problem)
 {
-    std::string name = LowerCase(shownName);
-    for (char& c : name) {
-        if (c == ' ')
-            c = '-';
+    HoardItem item;
+    return ParseHoardItem(text, &item, problem) && AddHaveItem(item, rules, have, problem);
+}
+
+bool AddHaveList(const std::string& list, const CubeRules* rules, PlanHave& have, std::string* problem)
+{
+    for (const std::string& text : SplitAt(list, ',')) {
+        if (!AddHaveItem(text, rules, have, problem))
+            return false;
     }
-    return name;
+    return true;
 }
 
 std::vector<std::pair<const CubeGem*, int64_t>> OwnedGems(const GemHoard& gems, const CubeRules& rules)
@@ -63,6 +57,14 @@ std::string FormatGemHave(const GemHoard& gems, const CubeRules& rules, const st
 {
     std::string text;
     for (const auto& [gem, count] : OwnedGems(gems, rules))
-        text += (text.empty() ? "" : separator) + HaveGemName(gem->name) + ":" + std::to_string(count);
+        text += (text.empty() ? "" : separator) + GemNameKey(gem->name) + ":" + std::to_string(count);
     return text;
+}
+
+std::string GemCountsText(const GemHoard& gems, const CubeRules& rules)
+{
+    std::string text;
+    for (const auto& [gem, count] : OwnedGems(gems, rules))
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + gem->name;
+    return text.empty() ? "none" : text;
 }

@@ -77,6 +77,24 @@ std::string GemsShortText(const PlanRow& row, const CubeRules& rules)
     return text;
 }
 
+std::string GemsShortWording(const PlanRow& row, const CubeRules& rules, GemsShortPlace place)
+{
+    const std::string gems = GemsShortText(row, rules);
+    switch (place) {
+    case GemsShortPlace::Column: return "Gems: " + gems;
+    case GemsShortPlace::CubePlan: return "needs " + gems + " for " + Joined(CubeSteps(row, rules), ", ");
+    case GemsShortPlace::Details: break;
+    }
+    return "Gems still needed: " + gems;
+}
+
+std::string CubePlanText(const PlanRow& row, const CubeRules& rules)
+{
+    if (row.status == PlanStatus::GemsShort)
+        return GemsShortWording(row, rules, GemsShortPlace::CubePlan);
+    return Joined(CubeSteps(row, rules), ", ");
+}
+
 std::vector<std::string> CubeSteps(const PlanRow& row, const CubeRules& rules)
 {
     std::vector<std::string> steps;
@@ -93,7 +111,7 @@ std::string WantedText(const PlanRow& row, const CubeRules& rules)
     if (row.status == PlanStatus::Cube)
         return Joined(CubeSteps(row, rules), ", ");
     if (row.status == PlanStatus::GemsShort)
-        return "Gems: " + GemsShortText(row, rules);
+        return GemsShortWording(row, rules, GemsShortPlace::Column);
     for (int position : row.missing)
         text += (text.empty() ? "" : " ") + Caption(row.tokens[position]);
     return text;

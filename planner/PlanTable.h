@@ -42,6 +42,19 @@ std::vector<std::string> CubeSteps(const PlanRow& row, const CubeRules& rules);
 // The gems a gems-short row still needs: "Flawless Amethyst, 2 Topaz".
 std::string GemsShortText(const PlanRow& row, const CubeRules& rules);
 
+// Where a gems-short row is told, each place with its own wording.
+enum class GemsShortPlace {
+    Column,      // the results' column: "Gems: Flawless Amethyst"
+    CubePlan,    // the companion's cube plan: "needs Flawless Amethyst for 3 Amethyst -> ..."
+    Details,     // the details: "Gems still needed: Flawless Amethyst"
+};
+// The row's gems-short wording for `place`: every one of them is written here.
+std::string GemsShortWording(const PlanRow& row, const CubeRules& rules, GemsShortPlace place);
+
+// The companion's cube plan of a row: its cube steps, joined by ", "; for a
+// gems-short row what it lacks first.
+std::string CubePlanText(const PlanRow& row, const CubeRules& rules);
+
 // "Jah Ber" for what a word lacks; for a cube row its steps, gem upgrades
 // then runes, lowest first; for a gems-short row "Gems: " and the gems.
 std::string WantedText(const PlanRow& row, const CubeRules& rules);

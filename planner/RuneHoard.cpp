@@ -28,52 +28,55 @@ int64_t ParseCount(const std::string& text)
 
 }  // namespace
 
-bool ParseHoardItem(const std::string& item, std::string* name, int64_t* count, std::string* problem)
+bool ParseHoardItem(const std::string& text, HoardItem* item, std::string* problem)
 {
-    if (Trimmed(item).empty()) {
+    if (Trimmed(text).empty()) {
         *problem = "empty item in rune list";
         return false;
     }
-    const size_t colon = item.find(':');
-    *name = Trimmed(item.substr(0, colon));
-    *count = 1;
+    const size_t colon = text.find(':');
+    item->text = text;
+    item->name = Trimmed(text.substr(0, colon));
+    item->count = 1;
     if (colon != std::string::npos) {
-        const std::string countText = Trimmed(item.substr(colon + 1));
-        *count = ParseCount(countText);
-        if (*count == 0) {
-            *problem = "bad count in '" + item + "': give a whole number from 1 to " +
+        item->count = ParseCount(Trimmed(text.substr(colon + 1)));
+        if (item->count == 0) {
+            *problem = "bad count in '" + text + "': give a whole number from 1 to " +
                        std::to_string(MAX_RUNE_COUNT_ITEM);
             return false;
         }
     }
+    const std::string upper = UpperCase(item->name);
+    item->rune = upper == "ALL" ? RUNE_COUNT : FindRuneByToken(upper.c_str());
     return true;
 }
 
-bool AddRuneHoardItem(const std::string& item, RuneHoard& hoard, std::string* problem)
+bool AddRuneHoardItem(const HoardItem& item, RuneHoard& hoard, std::string* problem)
 {
-    std::string name;
-    int64_t count = 0;
-    if (!ParseHoardItem(item, &name, &count, problem))
-        return false;
-    const std::string upper = UpperCase(name);
-    const int rune = upper == "ALL" ? RUNE_COUNT : FindRuneByToken(upper.c_str());
-    if (rune < 0) {
-        *problem = "unknown rune: " + name;
+    if (item.rune < 0) {
+        *problem = "unknown rune: " + item.name;
         return false;
     }
+    const bool all = item.rune == RUNE_COUNT;
     // Items that add up past the limit are refused, not cut.
     for (int each = 0; each < RUNE_COUNT; ++each) {
-        if ((rune == RUNE_COUNT || each == rune) && hoard[each] + count > MAX_RUNE_COUNT_ITEM) {
-            *problem = "'" + item + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
+        if ((all || each == item.rune) && hoard[each] + item.count > MAX_RUNE_COUNT_ITEM) {
+            *problem = "'" + item.text + "' makes more than " + std::to_string(MAX_RUNE_COUNT_ITEM) + " " +
                        RUNE_TABLE[each].caption + ", the most a count can be";
             return false;
         }
     }
     for (int each = 0; each < RUNE_COUNT; ++each) {
-        if (rune == RUNE_COUNT || each == rune)
-            hoard[each] += count;
+        if (all || each == item.rune)
+            hoard[each] += item.count;
     }
     return true;
+}
+
+bool AddRuneHoardItem(const std::string& text, RuneHoard& hoard, std::string* problem)
+{
+    HoardItem item;
+    return ParseHoardItem(text, &item, problem) && AddRuneHoardItem(item, hoard, problem);
 }
 
 bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* problem)

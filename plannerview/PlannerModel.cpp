@@ -6,74 +6,28 @@
 #include "catalogue/TextLists.h"
 #include "planner/HoardFile.h"
 #include "plannerview/CountLimit.h"
+#include "plannerview/LarzukTexts.h"
 #include "plannerview/RunePlaces.h"
-#include "plannerview/SavesInPlan.h"
 #include "plannerview/SaveReadSummary.h"
 #include "savefiles/SavePathReading.h"
 
-PlanHave PlannerModel::Have() const
-{
-    PlanHave have;
-    have.runes = hoard;
-    have.gems = gems;
-    have.gemsKnown = gemsKnown;
-    return have;
-}
-
 std::vector<PlanTableRow> PlannerModel::Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const
 {
-    const std::vector<PlanRow> plan = PlanWords(catalogue, Have(), filter, cube, useCube);
+    const std::vector<PlanRow> plan = Plan();
     *countLine = PlanCountLine(plan);
     std::vector<PlanTableRow> rows = MakePlanTable(catalogue, plan, cube);
     SortPlanTable(rows, sortColumn, ascending);
     return rows;
 }
 
-std::vector<PlannerModel::BaseLine> PlannerModel::BasesOf(int entryIndex) const
-{
-    const std::string word = catalogue.Entry(entryIndex).name;
-    std::vector<BaseLine> lines, others;
-    for (const BaseRecord& record : bases.records) {
-        // A base of the other game mode's tables is none of the player's.
-        if (record.word != word || !BaseInGame(record, filter.game))
-            continue;
-        for (const OwnedBaseAt& item : owned) {
-            if (CarriesWordOf(item.base, record))
-                lines.push_back({&record, &item});
-        }
-        others.push_back({&record, nullptr});
-    }
-    // Then what Larzuk or the cube could make of the player's unsocketed
-    // items, on the bases file's line of that base.
-    const auto marks = larzukMarks.find(word);
-    if (marks != larzukMarks.end()) {
-        for (const LarzukMark& mark : marks->second) {
-            for (const BaseLine& other : others) {
-                if (other.record->code == mark.candidate->item.code) {
-                    lines.push_back({other.record, nullptr, &mark});
-                    break;
-                }
-            }
-        }
-    }
-    lines.insert(lines.end(), others.begin(), others.end());
-    return lines;
-}
-
 std::string PlannerModel::BaseLineName(const BaseLine& line)
 {
     if (line.larzuk) {
         const LarzukCandidate& candidate = *line.larzuk->candidate;
-        const std::string sockets = std::to_string(candidate.larzukSockets);
-        std::string how;
-        if (line.larzuk->byLarzuk)
-            how = "after Larzuk: " + sockets + (candidate.larzukSockets == 1 ? " socket" : " sockets");
-        if (line.larzuk->byCube)
-            how += (how.empty() ? "after the cube: 1-" : ", or the cube: 1-") + sockets + " at random";
         return "\xE2\x98\x86 " + line.record->base + " (yours" + (candidate.item.superior ? ", superior" : "") +
                (candidate.item.ethereal ? ", ethereal" : "") + ", item level " +
                std::to_string(candidate.item.itemLevel) + ": " + candidate.place + ", " + FileNameOf(candidate.file) +
-               ") " + how;
+               ") " + LarzukHowText(*line.larzuk, LarzukPlace::BasesList);
     }
     if (!line.own)
         return line.record->base;
@@ -132,11 +86,11 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
     PlanFilter one;
     one.realm = filter.realm;
     std::vector<std::string> steps;
-    for (const PlanRow& row : PlanWords(catalogue, Have(), one, cube, true)) {
+    for (const PlanRow& row : PlanWords(catalogue, have, one, cube, true)) {
         if (row.entryIndex != entryIndex)
             continue;
         if (row.status == PlanStatus::GemsShort)
-            steps.push_back("Gems still needed: " + GemsShortText(row, cube));
+            steps.push_back(GemsShortWording(row, cube, GemsShortPlace::Details));
         if (row.status != PlanStatus::Cube && row.status != PlanStatus::GemsShort)
             break;
         for (const std::string& step : CubeSteps(row, cube))
@@ -147,51 +101,50 @@ std::vector<std::string> PlannerModel::CubePlanOf(int entryIndex) const
 
 std::string PlannerModel::GemsText() const
 {
-    if (!gemsKnown)
-        return "";
-    std::string text;
-    for (const auto& [gem, count] : OwnedGems(gems, cube))
-        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + gem->name;
-    return text.empty() ? "none" : text;
+    return have.gemsKnown ? GemCountsText(have.gems, cube) : "";
 }
 
 std::string PlannerModel::GemsHaveText() const
 {
-    return gemsKnown ? FormatGemHave(gems, cube, ", ") : "";
+    return have.gemsKnown ? FormatGemHave(have.gems, cube, ", ") : "";
 }
 
 bool PlannerModel::SetGems(const std::string& text, std::string* problem)
 {
     PlanHave typed;
     bool any = false;
-    for (std::string item : SplitAt(text, ',')) {
-        item.erase(0, item.find_first_not_of(" \t"));
-        item.erase(item.find_last_not_of(" \t") + 1);
-        if (item.empty())
+    for (std::string entry : SplitAt(text, ',')) {
+        entry.erase(0, entry.find_first_not_of(" \t"));
+        entry.erase(entry.find_last_not_of(" \t") + 1);
+        // A blank entry is left out, as the box may end with a comma.
+        if (entry.empty())
             continue;
+        HoardItem item;
+        if (!ParseHoardItem(entry, &item, problem))
+            return false;
         // Runes have their own boxes: only gems here.
-        if (IsRuneItem(item)) {
-            *problem = "'" + item + "' is not a gem: name one as chipped-topaz:2";
+        if (item.rune >= 0) {
+            *problem = "'" + entry + "' is not a gem: name one as chipped-topaz:2";
             return false;
         }
         if (!AddHaveItem(item, &cube, typed, problem))
             return false;
         any = true;
     }
-    gems = typed.gems;
-    gemsKnown = any;
+    have.gems = typed.gems;
+    have.gemsKnown = any;
     return true;
 }
 
 void PlannerModel::ClearGems()
 {
-    gems.clear();
-    gemsKnown = false;
+    have.gems.clear();
+    have.gemsKnown = false;
 }
 
 std::string PlannerModel::CubePlanHeading() const
 {
-    return gemsKnown ? "With the Horadric Cube:"
+    return have.gemsKnown ? "With the Horadric Cube:"
                      : "With the Horadric Cube (gems not counted: each step takes its gem as owned):";
 }
 
@@ -245,16 +198,9 @@ bool PlannerModel::ChooseWorld(const SaveWorld& chosen, std::string* held)
         return false;
     world = chosen;
     const std::vector<SaveFileHoard> files = FilesOfWorld(m_saves, world);
-    SavesInPlan saved = PlanOfSaves(files, rolls, bases.records);
     // The saves' counts replace the ones shown.
-    PlanHave fresh;
-    *held = AddToHave(fresh, saved.runes, saved.gems, cube);
-    hoard = fresh.runes;
-    gems = std::move(fresh.gems);
-    gemsKnown = true;
-    owned = std::move(saved.owned);
-    larzuk = std::move(saved.larzuk);
-    larzukMarks = LarzukMarksByWord(larzuk);
+    have = PlanHave();
+    *held = CountSaves(files);
     wordItems = RuneWordItemsOf(files, rolls);
     return true;
 }
@@ -272,9 +218,8 @@ std::vector<std::string> PlannerModel::WhereRunesOf(int entryIndex) const
 {
     if (worlds.empty())
         return {};
-    const std::vector<SaveFileHoard> files = FilesOfWorld(m_saves, world);
     const std::vector<int> runes = RunesOfTokens(WordTokens(catalogue.Entry(entryIndex)));
-    return RunePlaceLines(WhereRunesLie(runes, files), files);
+    return RunePlaceLines(WhereRunesLie(runes, saves), saves);
 }
 
 bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* problem)
@@ -290,16 +235,12 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
         return false;
     }
     // A file without gems leaves them unknown: the plan then assumes them.
-    hoard = opened.runes;
-    gems = opened.gems;
-    gemsKnown = opened.gemsKnown;
+    have = opened;
     // The counts are the file's now, of no save's world.
+    ForgetSaves();
     m_saves.clear();
     worlds.clear();
     world = SaveWorld{};
-    owned.clear();
-    larzukMarks.clear();
-    larzuk.clear();
     wordItems.clear();
     return true;
 }
@@ -307,7 +248,7 @@ bool PlannerModel::OpenHoard(const std::filesystem::path& path, std::string* pro
 bool PlannerModel::SaveHoard(const std::filesystem::path& path, std::string* problem) const
 {
     std::string why;
-    if (WriteFileReplacing(path, HoardFileText(Have(), cube), &why))
+    if (WriteFileReplacing(path, HoardFileText(have, cube), &why))
         return true;
     *problem = "The hoard file " + Utf8FromPath(path) + " cannot be saved:\n" + why;
     return false;
@@ -315,5 +256,5 @@ bool PlannerModel::SaveHoard(const std::filesystem::path& path, std::string* pro
 
 int64_t PlannerModel::RunesOwned() const
 {
-    return RuneCountTotal(hoard);
+    return RuneCountTotal(have.runes);
 }

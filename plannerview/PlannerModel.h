@@ -1,9 +1,10 @@
 #pragma once
-// What the planner window shows, apart from the window: the catalogue and
-// the bases file it reads at start, the player's runes and own empty bases,
-// the rows and details a set of filters gives, the saves read into the
-// counts and the hoard files the counts open from and save to. Portable, so
-// that native tests cover it; planwin/ keeps only the Win32 side.
+// What the planner window shows, apart from the window: the plan session it
+// shares with the companion (the data files read at start, the counts, the
+// filters, the player's own bases), the rows sorted and the details, the
+// saves read into the counts with their worlds, and the hoard files the
+// counts open from and save to. Portable, so that native tests cover it;
+// planwin/ keeps only the Win32 side.
 
 #include <filesystem>
 #include <map>
@@ -22,42 +23,19 @@
 #include "saves/RuneWordItems.h"
 #include "saves/SaveHoard.h"
 #include "savefiles/SavePathReading.h"
+#include "plannerview/PlanSession.h"
 #include "plannerview/SaveWorlds.h"
 
-class PlannerModel {
+class PlannerModel : public PlanSession {
 public:
-    RuneWordCatalogue catalogue;
-    BasesFile bases;
     SaveFacts facts;  // what reading saves needs; empty when d2saves.tsv was not found
-    CubeRules cube;   // the cube's recipes and where each word can be made (d2cube.tsv)
-    RuneHoard hoard{};
-    // The gems of the saves last read; until saves are read, the cube's
-    // steps take every gem as owned.
-    GemHoard gems;
-    bool gemsKnown = false;
-    std::vector<OwnedBaseAt> owned;
-    RollFacts rolls;  // the words' runes and Larzuk's sockets; empty when d2rolls.tsv was not found
-    // The saves' unsocketed bases that Larzuk or the cube could socket, and
-    // their marks by word (pointing into `larzuk`); both set together.
-    std::vector<LarzukCandidate> larzuk;
-    LarzukByWord larzukMarks;
     std::vector<OwnedWordItem> wordItems;  // the rune word items of the saves last read, with their rolls
-
-    PlanFilter filter;
-    bool useCube = false;
 
     // The rows the filters give, sorted as asked, and their count line.
     std::vector<PlanTableRow> Rows(PlanColumn sortColumn, bool ascending, std::string* countLine) const;
 
-    // The word's bases from the bases file: the player's own that fit (its
-    // sockets exactly) first, each with where it lies, then the player's
-    // unsocketed ones Larzuk or the cube could make fit, then every base.
-    struct BaseLine {
-        const BaseRecord* record;
-        const OwnedBaseAt* own;               // null for a base the player does not own
-        const LarzukMark* larzuk = nullptr;  // for an unsocketed one of the player's
-    };
-    std::vector<BaseLine> BasesOf(int entryIndex) const;
+    // A line of a word's bases (PlanSession::BasesOf).
+    using BaseLine = WordBase;
     // A base line's name as the list shows it: "★ Monarch (yours, ethereal:
     // shared tab 3, ModernSharedStashSoftCoreV2.d2i)" for the player's own,
     // "☆ Thresher (yours, ethereal: stash, x.d2s) after Larzuk: 4 sockets"
@@ -142,8 +120,6 @@ public:
     std::vector<std::string> WhereRunesOf(int entryIndex) const;
 
 private:
-    PlanHave Have() const;
-
     // Each file's size and last write at the last read that was not held
     // back, by its name as read.
     std::map<std::string, SaveFileStamp> m_stamps;

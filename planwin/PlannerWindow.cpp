@@ -190,7 +190,7 @@ void PlannerWindow::OnCommand(int id, int code)
         return;
     switch (id) {
     case IDC_PLAN_CLEAR:
-        m_model.hoard.fill(0);
+        m_model.have.runes.fill(0);
         m_model.ClearGems();
         m_typedSinceRead = true;
         ShowCounts();
@@ -230,7 +230,7 @@ void PlannerWindow::OnCommand(int id, int code)
     }
     if (id >= IDC_PLAN_RUNE_EDIT && id < IDC_PLAN_RUNE_EDIT + RUNE_COUNT) {
         // One count changed: read just that one.
-        if (code == EN_CHANGE && TakeCount(id, m_model.hoard[id - IDC_PLAN_RUNE_EDIT])) {
+        if (code == EN_CHANGE && TakeCount(id, m_model.have.runes[id - IDC_PLAN_RUNE_EDIT])) {
             m_typedSinceRead = true;
             ShowResults();
         }
@@ -294,7 +294,7 @@ LRESULT PlannerWindow::OnNotify(NMHDR* header)
 void PlannerWindow::ReadControls()
 {
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
-        m_model.hoard[rune] = std::min(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), MAX_RUNE_COUNT_ITEM);
+        m_model.have.runes[rune] = std::min(Number(Item(IDC_PLAN_RUNE_EDIT + rune), 0), MAX_RUNE_COUNT_ITEM);
     ReadFilters();
 }
 
@@ -409,9 +409,9 @@ void PlannerWindow::ReadGems()
                 continue;
             const int gem = m_model.cube.FindGemByName(Utf8(GemName(kind, grade)));
             const std::string code = gem >= 0 ? m_model.cube.gems[static_cast<size_t>(gem)].code : "";
-            const auto known = m_model.gems.find(code);
+            const auto known = m_model.have.gems.find(code);
             // -1: the box was empty before, the gems not counted.
-            int64_t count = !m_model.gemsKnown ? -1 : known != m_model.gems.end() ? known->second : 0;
+            int64_t count = !m_model.have.gemsKnown ? -1 : known != m_model.have.gems.end() ? known->second : 0;
             if (!TakeCount(id, count))
                 return;
             any = true;
@@ -419,8 +419,8 @@ void PlannerWindow::ReadGems()
                 gems[code] = count;
         }
     }
-    m_model.gems = gems;
-    m_model.gemsKnown = any;
+    m_model.have.gems = gems;
+    m_model.have.gemsKnown = any;
     m_typedSinceRead = true;
     ShowResults();
 }
@@ -430,11 +430,11 @@ void PlannerWindow::ShowGems()
     for (int kind = 0; kind < GEM_KIND_COUNT; ++kind) {
         for (int grade = 0; grade < GEM_GRADE_COUNT; ++grade) {
             std::wstring text;
-            if (m_model.gemsKnown) {
+            if (m_model.have.gemsKnown) {
                 const int gem = m_model.cube.FindGemByName(Utf8(GemName(kind, grade)));
                 const auto count =
-                    gem >= 0 ? m_model.gems.find(m_model.cube.gems[static_cast<size_t>(gem)].code) : m_model.gems.end();
-                text = std::to_wstring(count == m_model.gems.end() ? 0 : count->second);
+                    gem >= 0 ? m_model.have.gems.find(m_model.cube.gems[static_cast<size_t>(gem)].code) : m_model.have.gems.end();
+                text = std::to_wstring(count == m_model.have.gems.end() ? 0 : count->second);
             }
             SetTextIfChanged(Item(IDC_PLAN_GEM_EDIT + kind * GEM_GRADE_COUNT + grade), text);
         }
@@ -495,7 +495,7 @@ void PlannerWindow::ShowCounts()
 {
     m_building = true;
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
-        ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.hoard[rune]).c_str());
+        ::SetWindowTextW(Item(IDC_PLAN_RUNE_EDIT + rune), std::to_wstring(m_model.have.runes[rune]).c_str());
     ShowGems();
     m_building = false;
     Refresh();

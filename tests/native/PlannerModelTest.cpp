@@ -67,7 +67,7 @@ TEST_F(PlannerModelTest, TheSavesFolderFillsTheCountsAndSaysWhatWasRead)
     EXPECT_EQ(WorldKey(model.world), "softcore-rotw");
     EXPECT_TRUE(model.lastReadSomething);
     EXPECT_EQ(model.RunesOwned(), 341);
-    EXPECT_EQ(model.hoard[RuneByCaption("Eld")], 5);
+    EXPECT_EQ(model.have.runes[RuneByCaption("Eld")], 5);
     EXPECT_EQ(model.owned.size(), 10u);
 }
 
@@ -88,23 +88,23 @@ TEST_F(PlannerModelTest, AReadThatYieldsNothingKeepsTheCounts)
         {cut, "No save read. Not read: cut.d2s ("},
     };
     for (const auto& c : cases) {
-        model.hoard.fill(0);
-        model.hoard[RuneByCaption("Ber")] = 120;
+        model.have.runes.fill(0);
+        model.have.runes[RuneByCaption("Ber")] = 120;
         const std::string line = model.ReadSaves({c.path});
         EXPECT_EQ(line.rfind(c.start, 0), 0u) << line;
         EXPECT_FALSE(model.lastReadSomething);
-        EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 120) << line;
+        EXPECT_EQ(model.have.runes[RuneByCaption("Ber")], 120) << line;
         EXPECT_EQ(model.RunesOwned(), 120) << line;
     }
     std::filesystem::create_directories(empty / "none");
     EXPECT_EQ(model.ReadSaves({empty / "none"}),
               "No save read: no .d2s or .d2i file was found in " + Utf8FromPath(empty / "none"));
-    EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 120);
+    EXPECT_EQ(model.have.runes[RuneByCaption("Ber")], 120);
 
     // A read that gives files replaces the counts, naming what it could not read.
     const std::string line = model.ReadSaves({SAVES / "rotw-105" / "ModernSharedStashSoftCoreV2.d2i", cut});
     EXPECT_EQ(line.rfind("the shared stash: 341 runes, 858 gems, 5 empty bases. Not read: cut.d2s (", 0), 0u) << line;
-    EXPECT_EQ(model.hoard[RuneByCaption("Ber")], 0);
+    EXPECT_EQ(model.have.runes[RuneByCaption("Ber")], 0);
     std::filesystem::remove_all(empty);
 }
 
@@ -168,9 +168,9 @@ TEST_F(PlannerModelTest, AReadAgainWaitsOnlyForSavesWrittenSince)
 
 TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
 {
-    model.hoard[RuneByCaption("Tal")] = 1;
-    model.hoard[RuneByCaption("Ort")] = 1;
-    model.hoard[RuneByCaption("Thul")] = 4;
+    model.have.runes[RuneByCaption("Tal")] = 1;
+    model.have.runes[RuneByCaption("Ort")] = 1;
+    model.have.runes[RuneByCaption("Thul")] = 4;
     const int spirit = EntryOf("Spirit");
     ASSERT_GE(spirit, 0);
     EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
@@ -186,18 +186,18 @@ TEST_F(PlannerModelTest, TheCubesStepsAndThePlayersOwnBases)
     }
     EXPECT_EQ(found, 1);
     // Two steps, lowest rune first, one a line.
-    model.hoard[RuneByCaption("Ort")] = 0;
-    model.hoard[RuneByCaption("Ral")] = 3;
+    model.have.runes[RuneByCaption("Ort")] = 0;
+    model.have.runes[RuneByCaption("Ral")] = 3;
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"3 Ral -> Ort", "3 Thul + Chipped Topaz -> Amn"}));
     // With the gems known (saves read), a step's gem must be owned; the cube
     // makes no Chipped gem, so with none the plan names the one it lacks.
-    model.gemsKnown = true;
+    model.have.gemsKnown = true;
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz", "3 Ral -> Ort",
                                                                   "3 Thul + Chipped Topaz -> Amn"}));
-    model.gems["gcy"] = 1;
+    model.have.gems["gcy"] = 1;
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"3 Ral -> Ort", "3 Thul + Chipped Topaz -> Amn"}));
-    model.gems.clear();
-    model.gemsKnown = false;
+    model.have.gems.clear();
+    model.have.gemsKnown = false;
 
     model.ReadSaves({SAVES / "rotw-105"});
     const std::vector<PlannerModel::BaseLine> lines = model.BasesOf(spirit);
@@ -247,9 +247,9 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
     model.ReadSaves({SAVES / "examples-96-99"});
     std::string held;
     ASSERT_TRUE(model.ChooseWorld(World("softcore-lod"), &held));
-    ASSERT_TRUE(model.gemsKnown);
+    ASSERT_TRUE(model.have.gemsKnown);
     int64_t total = 0;
-    for (const auto& [code, count] : model.gems)
+    for (const auto& [code, count] : model.have.gems)
         total += count;
     ASSERT_GT(total, 0);
     const std::string shown = model.GemsText(), typed = model.GemsHaveText();
@@ -257,11 +257,11 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
     EXPECT_EQ(shown.find("none"), std::string::npos);
     EXPECT_EQ(model.CubePlanHeading(), "With the Horadric Cube:");
     // Typed back, the shown form gives the same gems.
-    const GemHoard read = model.gems;
+    const GemHoard read = model.have.gems;
     std::string problem;
     ASSERT_TRUE(model.SetGems(typed, &problem)) << problem << " in " << typed;
-    EXPECT_EQ(model.gems.size(), std::count_if(read.begin(), read.end(), [](const auto& g) { return g.second > 0; }));
-    for (const auto& [code, count] : model.gems)
+    EXPECT_EQ(model.have.gems.size(), std::count_if(read.begin(), read.end(), [](const auto& g) { return g.second > 0; }));
+    for (const auto& [code, count] : model.have.gems)
         EXPECT_EQ(read.at(code), count) << code;
 
     const struct {
@@ -278,8 +278,8 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
         {"", true, ""},
     };
     for (const auto& one : cases) {
-        model.gems = {{"gcy", 5}};
-        model.gemsKnown = true;
+        model.have.gems = {{"gcy", 5}};
+        model.have.gemsKnown = true;
         problem.clear();
         EXPECT_EQ(model.SetGems(one.text, &problem), one.taken) << one.text;
         if (one.taken) {
@@ -289,13 +289,13 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
             EXPECT_EQ(model.GemsText(), "5 Chipped Topaz") << "a refused entry leaves the gems as they were";
         }
     }
-    EXPECT_FALSE(model.gemsKnown) << "an empty box: the gems are not counted";
+    EXPECT_FALSE(model.have.gemsKnown) << "an empty box: the gems are not counted";
 
     // Typed gems count in the cube's steps.
-    model.hoard.fill(0);
-    model.hoard[RuneByCaption("Tal")] = 1;
-    model.hoard[RuneByCaption("Ort")] = 1;
-    model.hoard[RuneByCaption("Thul")] = 4;
+    model.have.runes.fill(0);
+    model.have.runes[RuneByCaption("Tal")] = 1;
+    model.have.runes[RuneByCaption("Ort")] = 1;
+    model.have.runes[RuneByCaption("Thul")] = 4;
     const int spirit = EntryOf("Spirit");
     ASSERT_TRUE(model.SetGems("chipped-amethyst:1", &problem));
     EXPECT_EQ(model.CubePlanOf(spirit), (std::vector<std::string>{"Gems still needed: Chipped Topaz",
@@ -304,7 +304,7 @@ TEST_F(PlannerModelTest, TheGemsReadShownChangedAndCleared)
     EXPECT_EQ(model.CubePlanOf(spirit), std::vector<std::string>{"3 Thul + Chipped Topaz -> Amn"});
     model.ClearGems();
     EXPECT_EQ(model.GemsText(), "");
-    EXPECT_FALSE(model.gemsKnown);
+    EXPECT_FALSE(model.have.gemsKnown);
 }
 
 // After the player's own bases, the unsocketed ones Larzuk or the cube
@@ -379,24 +379,24 @@ TEST_F(PlannerModelTest, BasesLarzukCouldMakeFollowThePlayersOwn)
 
 TEST_F(PlannerModelTest, AHoardFileBothWaysAndABadOneKeepsTheCounts)
 {
-    model.hoard[RuneByCaption("El")] = 3;
-    model.hoard[RuneByCaption("Zod")] = 999999;
+    model.have.runes[RuneByCaption("El")] = 3;
+    model.have.runes[RuneByCaption("Zod")] = 999999;
     std::string problem;
     ASSERT_TRUE(model.SetGems("chipped-topaz:7, perfect-skull:2", &problem)) << problem;
     const std::filesystem::path path = UniqueTempPath("tolvane_hoard") + ".txt";
     ASSERT_TRUE(model.SaveHoard(path, &problem)) << problem;
-    model.hoard.fill(0);
+    model.have.runes.fill(0);
     ASSERT_TRUE(model.SetGems("", &problem)) << problem;
     ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
-    EXPECT_EQ(model.hoard[RuneByCaption("Zod")], 999999);
+    EXPECT_EQ(model.have.runes[RuneByCaption("Zod")], 999999);
     EXPECT_EQ(model.RunesOwned(), 1000002);
     EXPECT_EQ(model.GemsHaveText(), "chipped-topaz:7, perfect-skull:2") << "the gems come back too";
-    EXPECT_TRUE(model.gemsKnown);
+    EXPECT_TRUE(model.have.gemsKnown);
 
     // A file of runes only, as older ones are: the gems are not known.
     std::ofstream(path, std::ios::binary) << "# runes only\r\nel:3,zod:999999\r\n";
     ASSERT_TRUE(model.OpenHoard(path, &problem)) << problem;
-    EXPECT_FALSE(model.gemsKnown);
+    EXPECT_FALSE(model.have.gemsKnown);
     EXPECT_EQ(model.GemsHaveText(), "");
     EXPECT_EQ(model.RunesOwned(), 1000002);
 
@@ -465,8 +465,8 @@ TEST_F(PlannerModelTest, TotalsAboveTheCountLimitAreHeldThereAndTold)
     GemHoard gems{{"zzz", 1000001}};
     EXPECT_EQ(HoldCountsAtTheLimit(runes, gems, model.cube), "Held at 999999: zzz (1000001 in the saves)");
     // Held counts go into the gems box and a hoard file as they are.
-    model.gems = {{"gcy", MAX_RUNE_COUNT_ITEM}};
-    model.gemsKnown = true;
+    model.have.gems = {{"gcy", MAX_RUNE_COUNT_ITEM}};
+    model.have.gemsKnown = true;
     std::string problem;
     EXPECT_TRUE(model.SetGems(model.GemsHaveText(), &problem)) << problem;
 }

@@ -111,6 +111,29 @@ TEST(RuneHoard, RefusesBadItemsNamingThem)
     }
 }
 
+// An item is read once into what it names, so that a caller asks the item,
+// never the text again: the rune (or "all") by its trimmed name in any case,
+// and no rune for a gem's name, which only the cube file can judge.
+TEST(RuneHoard, AnItemIsReadOnceIntoWhatItNames)
+{
+    const struct { const char* text; const char* name; int rune; int64_t count; } cases[] = {
+        {"Ber:2", "Ber", FindRuneByToken("BER"), 2},
+        {" jah ", "jah", FindRuneByToken("JAH"), 1},
+        {"\tALL : 3", "ALL", RUNE_COUNT, 3},
+        {"chipped topaz : 7", "chipped topaz", -1, 7},
+        {"ber-ber", "ber-ber", -1, 1},
+    };
+    for (const auto& c : cases) {
+        HoardItem item;
+        std::string problem;
+        ASSERT_TRUE(ParseHoardItem(c.text, &item, &problem)) << c.text << ": " << problem;
+        EXPECT_EQ(item.name, c.name) << c.text;
+        EXPECT_EQ(item.rune, c.rune) << c.text;
+        EXPECT_EQ(item.count, c.count) << c.text;
+        EXPECT_EQ(item.text, c.text) << "messages quote the item as written";
+    }
+}
+
 TEST(Planner, MissingRunesAreCoveredFromTheLeft)
 {
     struct Case { std::vector<std::string> word; const char* have; const char* missing; } cases[] = {

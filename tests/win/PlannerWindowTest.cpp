@@ -585,8 +585,8 @@ TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
     const struct { int kind, grade; const char* code; } cells[] = {
         {1, 0, "gcy"}, {0, 4, "gpv"}, {3, 2, "gsg"}, {5, 3, "glw"}, {6, 0, "skc"}, {6, 4, "skz"}, {6, 2, "sku"}};
     for (const auto& cell : cells) {
-        const auto count = model.gems.find(cell.code);
-        EXPECT_EQ(Text(GemBox(cell.kind, cell.grade)), std::to_wstring(count == model.gems.end() ? 0 : count->second))
+        const auto count = model.have.gems.find(cell.code);
+        EXPECT_EQ(Text(GemBox(cell.kind, cell.grade)), std::to_wstring(count == model.have.gems.end() ? 0 : count->second))
             << cell.code;
     }
     EXPECT_EQ(Text(IDC_PLAN_GEM_KIND + 6), L"Skull");
@@ -594,14 +594,14 @@ TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
 
     ::SendMessageW(Item(IDC_PLAN_CLEAR), BM_CLICK, 0, 0);
     EXPECT_EQ(Text(chippedTopaz), L"");
-    EXPECT_FALSE(model.gemsKnown);
+    EXPECT_FALSE(model.have.gemsKnown);
     for (const char* rune : {"Tal", "Ort"})
         SetCount(rune, 1);
     SetCount("Thul", 4);
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
     TypeOver(chippedAmethyst, L"2");
-    EXPECT_TRUE(model.gemsKnown);
+    EXPECT_TRUE(model.have.gemsKnown);
     EXPECT_EQ(StatusOf(L"Spirit"), L"Gems short");
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"With the Horadric Cube:\r\nGems still needed: Chipped Topaz"),
               std::wstring::npos)
@@ -616,7 +616,7 @@ TEST_F(PlannerWindowTest, TheGemsReadShownTypedAndCleared)
     EXPECT_EQ(StatusOf(L"Spirit"), L"Cube");
     TypeOver(chippedTopaz, L"");
     TypeOver(chippedAmethyst, L"");
-    EXPECT_FALSE(model.gemsKnown);
+    EXPECT_FALSE(model.have.gemsKnown);
     EXPECT_NE(Text(IDC_PLAN_DETAILS).find(L"gems not counted"), std::wstring::npos) << Text(IDC_PLAN_DETAILS);
 }
 
@@ -968,7 +968,7 @@ TEST_F(PlannerWindowTest, ACountPastTheLimitIsRefusedWithItsMessage)
     for (wchar_t digit : std::wstring(L"1000000"))
         ::SendMessageW(zod, WM_CHAR, digit, 1);
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"100000");
-    EXPECT_EQ(model.hoard[32], 100000);
+    EXPECT_EQ(model.have.runes[32], 100000);
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999: 1000000 was not taken.");
     // Typed on: the caret after the count kept.
     ::SendMessageW(zod, WM_CHAR, L'\b', 1);
@@ -977,7 +977,7 @@ TEST_F(PlannerWindowTest, ACountPastTheLimitIsRefusedWithItsMessage)
     SetCount("Zod", 5);
     TypeOver(IDC_PLAN_RUNE_EDIT + 32, L"1000000");
     EXPECT_EQ(Text(IDC_PLAN_RUNE_EDIT + 32), L"5");
-    EXPECT_EQ(model.hoard[32], 5);
+    EXPECT_EQ(model.have.runes[32], 5);
     EXPECT_EQ(Text(IDC_PLAN_STATUS), L"A count is at most 999999: 1000000 was not taken.");
 
     for (int rune = 0; rune < RUNE_COUNT; ++rune)
