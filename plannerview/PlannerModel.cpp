@@ -176,20 +176,27 @@ std::string PlannerModel::ReadSaves(const std::vector<std::filesystem::path>& pa
         m_stamps[files[i].file] = stamps[i];
     // A read that gives nothing leaves what the player typed.
     lastReadSomething = AnySaveRead(files);
+    const std::string summary = ReadSummary(files, named);
+    if (!lastReadSomething)
+        return summary;
+    m_readSummary = summary;
+    m_saves = files;
+    worlds = WorldsOf(files);
+    const bool keep = onlyWhole && std::any_of(worlds.begin(), worlds.end(), [&](const WorldTotals& totals) {
+                          return totals.world == world;
+                      });
     std::string held;
-    std::string summary = ReadSummary(files, named);
-    if (lastReadSomething) {
-        m_saves = files;
-        worlds = WorldsOf(files);
-        const bool keep = onlyWhole && std::any_of(worlds.begin(), worlds.end(), [&](const WorldTotals& totals) {
-                              return totals.world == world;
-                          });
-        ChooseWorld(keep ? world : DefaultWorld(files, stamps), &held);
-        // Nothing crosses between worlds: say which one the counts are.
-        if (worlds.size() > 1)
-            summary += ". " + CountedLine();
-    }
-    return held.empty() ? summary : summary + ". " + held;
+    ChooseWorld(keep ? world : DefaultWorld(files, stamps), &held);
+    return ReadLine(held);
+}
+
+std::string PlannerModel::ReadLine(const std::string& held) const
+{
+    std::string line = m_readSummary;
+    // Nothing crosses between worlds: say which one the counts are.
+    if (worlds.size() > 1)
+        line += ". " + CountedLine();
+    return held.empty() ? line : line + ". " + held;
 }
 
 bool PlannerModel::ChooseWorld(const SaveWorld& chosen, std::string* held)

@@ -114,6 +114,11 @@ public:
     // "Counted: Reign of the Warlock, softcore: 6 characters, 341 runes":
     // the world the counts are of; empty before a read.
     std::string CountedLine() const;
+    // The message of the saves last read as the counts now are: what was
+    // read and each file not read, then which world is counted when the
+    // saves hold more than one, then what was held at the limit (`held`).
+    // Choosing another world keeps the rest of the message.
+    std::string ReadLine(const std::string& held) const;
     // Where the runes of the word lie among the chosen world's saves, one
     // place a line ("Ber: 1 in shared tab 6 of ModernSharedStash..."); empty
     // without saves.
@@ -123,6 +128,7 @@ private:
     // Each file's size and last write at the last read that was not held
     // back, by its name as read.
     std::map<std::string, SaveFileStamp> m_stamps;
+    std::string m_readSummary;  // of the last read that counted
     // The files of the last read that was not held back, every world's.
     std::vector<SaveFileHoard> m_saves;
 };

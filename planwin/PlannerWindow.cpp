@@ -367,7 +367,7 @@ void PlannerWindow::ChooseWorld(int index)
     ::ShowWindow(Item(IDC_PLAN_READ_AGAIN), SW_HIDE);
     ShowWorlds(true);
     ShowCounts();
-    ShowStatus(Wide(m_model.CountedLine()) + (held.empty() ? L"" : L". " + Wide(held)));
+    ShowStatus(Wide(m_model.ReadLine(held)));
     m_basesEntry = -2;
     FillItems();
     ShowDetails();

@@ -575,6 +575,28 @@ TEST_F(PlannerModelTest, YourRuneWordsSortedAndTheirRolls)
     EXPECT_TRUE(model.wordItems.empty());
 }
 
+// Choosing another world changes which world the message counts, and keeps
+// what was read and each file not read.
+TEST_F(PlannerModelTest, AnotherWorldChosenKeepsTheFilesNotRead)
+{
+    const std::filesystem::path folder = UniqueTempPath("tolvane_world_damaged");
+    std::filesystem::create_directories(folder);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(SAVES / "rotw-105" / "shinki.d2s", &bytes));
+    std::ofstream(folder / "Broken.d2s", std::ios::binary) << bytes.substr(0, 2000);
+    const std::string read = model.ReadSaves({SAVES / "rotw-105", SAVES / "examples-96-99", folder});
+    const std::string notRead = "Not read: Broken.d2s (";
+    ASSERT_NE(read.find(notRead), std::string::npos) << read;
+    std::string held;
+    ASSERT_TRUE(model.ChooseWorld(World("hardcore-lod"), &held));
+    const std::string chosen = model.ReadLine(held);
+    EXPECT_EQ(chosen.substr(0, chosen.find(". Counted: ")), read.substr(0, read.find(". Counted: "))) << chosen;
+    EXPECT_NE(chosen.find(notRead), std::string::npos) << chosen;
+    EXPECT_NE(chosen.find(". Counted: Lord of Destruction, hardcore: 1 character, 2 runes"), std::string::npos)
+        << chosen;
+    std::filesystem::remove_all(folder);
+}
+
 // The counts, gems and bases are one world's; another can be chosen, a read
 // again after the game wrote keeps the choice, and a ready word tells where
 // its runes lie.

@@ -433,7 +433,10 @@ TEST_F(PlannerWindowTest, TheWorldChooserCountsOneWorld)
         EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_GAME), CB_GETCURSEL, 0, 0), c.game) << c.world;
         EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0), 2) << "saves are offline characters";
         EXPECT_EQ(RowOf(L"Authority") >= 0, c.authority) << c.world;
-        EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"Counted: " + choice(c.world), 0), 0u) << Text(IDC_PLAN_STATUS);
+        // What was read stays in the message; the world counted follows.
+        EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"27 characters and 2 shared stashes: ", 0), 0u) << Text(IDC_PLAN_STATUS);
+        EXPECT_NE(Text(IDC_PLAN_STATUS).find(L". Counted: " + choice(c.world)), std::wstring::npos)
+            << Text(IDC_PLAN_STATUS);
     }
     // Where you play, changed by hand: the words follow.
     ::SendMessageW(Item(IDC_PLAN_GAME), CB_SETCURSEL, 2, 0);
