@@ -87,6 +87,42 @@ std::string FormatBaseRecord(const BaseRecord& record)
            field(record.code) + "\t" + GameModeKey(record.game);
 }
 
+namespace {
+
+// One record's fields as a record; "" when sound, else what is wrong with
+// them ("unknown kind 'x'").
+std::string ParseBaseRecord(const std::vector<std::string>& fields, BaseRecord* record)
+{
+    record->word = fields[0];
+    record->base = fields[2];
+    record->kind = fields[3];
+    record->tier = fields[4];
+    record->playerClass = fields[10];
+    record->code = fields[11];
+    int* numbers[] = {&record->runes,    &record->sockets,  &record->itemLevel,
+                      &record->level,    &record->strength, &record->dexterity};
+    const int columns[] = {1, 5, 6, 7, 8, 9};
+    for (int i = 0; i < 6; ++i) {
+        // A word needs one socket at least, and so does its item level.
+        const int low = i < 3 ? 1 : 0;
+        if (!ParseField(fields[columns[i]], low, numbers[i])) {
+            return std::string(BASES_COLUMNS[columns[i]]) + " '" + fields[columns[i]] +
+                   "' is not a whole number from " + std::to_string(low) + " to " + std::to_string(MAX_BASE_NUMBER);
+        }
+    }
+    if (record->word.empty() || record->base.empty() || record->code.empty())
+        return "a record without a word, a base or a code";
+    if (KindOrder(record->kind) < 0)
+        return "unknown kind '" + record->kind + "'";
+    if (std::find(std::begin(TIER_NAMES), std::end(TIER_NAMES), record->tier) == std::end(TIER_NAMES))
+        return "unknown tier '" + record->tier + "'";
+    if (!ParseGameModeKey(fields[12], &record->game))
+        return "unknown game '" + fields[12] + "' (any, lod or rotw)";
+    return "";
+}
+
+}  // namespace
+
 BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
 {
     BasesFile file;
@@ -109,11 +145,8 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
             headerSeen = true;
             continue;
         }
-        if (onlyWord) {
-            const size_t tab = line.find('\t');
-            if (!EqualIgnoringCase(line.substr(0, tab), *onlyWord))
-                continue;
-        }
+        if (onlyWord && !EqualIgnoringCase(line.substr(0, line.find('\t')), *onlyWord))
+            continue;
         if (!IsUtf8(line)) {
             file.problems.push_back(where() + NOT_UTF8_LINE);
             continue;
@@ -125,44 +158,11 @@ BasesFile ParseBasesFile(const std::string& bytes, const std::string* onlyWord)
             continue;
         }
         BaseRecord record;
-        record.word = fields[0];
-        record.base = fields[2];
-        record.kind = fields[3];
-        record.tier = fields[4];
-        record.playerClass = fields[10];
-        record.code = fields[11];
-        int* numbers[] = {&record.runes, &record.sockets, &record.itemLevel, &record.level, &record.strength,
-                          &record.dexterity};
-        const int columns[] = {1, 5, 6, 7, 8, 9};
-        bool sound = true;
-        for (int i = 0; i < 6 && sound; ++i) {
-            // A word needs one socket at least, and so does its item level.
-            const int low = i < 3 ? 1 : 0;
-            if (!ParseField(fields[columns[i]], low, numbers[i])) {
-                file.problems.push_back(where() + BASES_COLUMNS[columns[i]] + " '" + fields[columns[i]] +
-                                        "' is not a whole number from " + std::to_string(low) + " to " +
-                                        std::to_string(MAX_BASE_NUMBER));
-                sound = false;
-            }
-        }
-        if (sound && (record.word.empty() || record.base.empty() || record.code.empty())) {
-            file.problems.push_back(where() + "a record without a word, a base or a code");
-            sound = false;
-        }
-        if (sound && KindOrder(record.kind) < 0) {
-            file.problems.push_back(where() + "unknown kind '" + record.kind + "'");
-            sound = false;
-        }
-        if (sound && std::find(std::begin(TIER_NAMES), std::end(TIER_NAMES), record.tier) == std::end(TIER_NAMES)) {
-            file.problems.push_back(where() + "unknown tier '" + record.tier + "'");
-            sound = false;
-        }
-        if (sound && !ParseGameModeKey(fields[12], &record.game)) {
-            file.problems.push_back(where() + "unknown game '" + fields[12] + "' (any, lod or rotw)");
-            sound = false;
-        }
-        if (sound)
+        const std::string problem = ParseBaseRecord(fields, &record);
+        if (problem.empty())
             file.records.push_back(std::move(record));
+        else
+            file.problems.push_back(where() + problem);
     }
     if (!headerSeen)
         file.problems.push_back("no header line '" + header + "'");
