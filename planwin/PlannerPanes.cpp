@@ -63,8 +63,7 @@ void PlannerWindow::ShowView(bool items)
 {
     m_showItems = items;
     ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, items ? 1 : 0, 0);
-    ::ShowWindow(Item(IDC_PLAN_WORD_ITEMS), items ? SW_SHOW : SW_HIDE);
-    ::ShowWindow(Item(IDC_PLAN_RESULTS), items ? SW_HIDE : SW_SHOW);
+    ShowPages();
     LayOut();
     FillItems();
     if (!items)

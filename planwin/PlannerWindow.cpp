@@ -257,7 +257,7 @@ void PlannerWindow::OnCommand(int id, int code)
 LRESULT PlannerWindow::OnNotify(NMHDR* header)
 {
     if (header->idFrom == IDC_PLAN_INPUT_TABS && header->code == TCN_SELCHANGE) {
-        ShowInputPage(static_cast<int>(::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_GETCURSEL, 0, 0)));
+        ShowTab(static_cast<int>(::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_GETCURSEL, 0, 0)));
         ::InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     }
@@ -469,7 +469,7 @@ bool PlannerWindow::PreTranslate(MSG* msg)
         return false;
     if (m_keys && ::TranslateAcceleratorW(m_hwnd, m_keys, msg))
         return true;
-    if (msg->message == WM_SYSCHAR && m_underTabs)
+    if (msg->message == WM_SYSCHAR && (m_underTabs || m_answerTabbed))
         ShowPageOfMnemonic(static_cast<wchar_t>(msg->wParam));
     return ::IsDialogMessageW(m_hwnd, msg);
 }

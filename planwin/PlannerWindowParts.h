@@ -41,6 +41,9 @@ constexpr int FEWEST_DETAIL_LINES = 12;
 // for it while it stands.
 constexpr int MOST_MESSAGE_LINES = 6;
 constexpr int FEWEST_BASE_ROWS = 4;
+// The answer's tab beside the runes, gems and filters, where the screen is
+// too small for a pane above it.
+const wchar_t* const ANSWER_TAB = L"Results";
 // The count boxes show MAX_RUNE_COUNT_ITEM's digits whole; they take a
 // longer number typed or pasted, so that it is refused whole and told,
 // never cut digit by digit.
