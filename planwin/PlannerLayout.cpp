@@ -14,6 +14,9 @@
 #include "catalogue/RuneTables.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
+#include "wincontrols/Edit.h"
+#include "wincontrols/ListView.h"
+#include "wincontrols/Tab.h"
 
 namespace {
 
@@ -71,7 +74,7 @@ bool InPane(int id, int pane)
 int TabStrip(HWND tabs, int fallback)
 {
     RECT page = {0, 0, 1000, 1000};
-    ::SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    Tab(tabs).AdjustRect(false, &page);
     return page.top > 0 && page.top < 1000 ? static_cast<int>(page.top) : fallback;
 }
 
@@ -171,11 +174,10 @@ int PlannerWindow::PlaceUnderTabs(int width, int top, bool place) const
 int PlannerWindow::TabsWidth() const
 {
     // As wide as its tabs, and a little more.
-    HWND tabs = Item(IDC_PLAN_INPUT_TABS);
+    const Tab tabs(Item(IDC_PLAN_INPUT_TABS));
     RECT last = {};
-    const int count = static_cast<int>(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-    if (count == 0 ||
-        !::SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(&last)))
+    const int count = tabs.Count();
+    if (count == 0 || !tabs.ItemRect(count - 1, &last))
         return 10 * m_unit * count;
     return static_cast<int>(last.right) + m_unit / 2;
 }
@@ -216,13 +218,12 @@ int PlannerWindow::ListHeight(HWND list, int rows) const
     // The list's own row and heading heights once it has them, else the
     // font's; its frame, and a sideways bar should the columns overflow.
     int row = m_lineHeight + 4;
-    RECT item = {LVIR_BOUNDS, 0, 0, 0};
-    if (::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0 &&
-        ::SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
+    RECT item = {};
+    if (ListView(list).ItemCount() > 0 && ListView(list).ItemRect(0, &item))
         row = std::max(row, static_cast<int>(item.bottom - item.top));
     int heading = m_lineHeight + 10;
     RECT header = {};
-    if (::GetWindowRect(reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0)), &header) &&
+    if (::GetWindowRect(ListView(list).Header(), &header) &&
         header.bottom > header.top)
         heading = std::max(heading, static_cast<int>(header.bottom - header.top));
     return heading + rows * row + 4 + ::GetSystemMetrics(SM_CYHSCROLL);
@@ -251,8 +252,7 @@ void PlannerWindow::PlaceAnswer(const RECT& area, bool countUnderResults) const
     // (their levels and requirements in sight) while the results keep half,
     // and the bases' names whole at the least.
     HWND bases = Item(IDC_PLAN_BASES);
-    const int names = static_cast<int>(::SendMessageW(bases, LVM_GETCOLUMNWIDTH, 0, 0)) +
-                      ::GetSystemMetrics(SM_CXVSCROLL) + 8;
+    const int names = ListView(bases).ColumnWidth(0) + ::GetSystemMetrics(SM_CXVSCROLL) + 8;
     const int room = width - margin;
     const int share = m_resultsWanted + m_basesWanted <= room
                           ? m_resultsWanted + (room - m_resultsWanted - m_basesWanted) / 2
@@ -292,7 +292,7 @@ int PlannerWindow::PlaceStatus(int width, int top, int room)
     // lets, a scroll bar for the rest.
     ::MoveWindow(status, margin, top, statusWidth, m_lineHeight + 4, FALSE);
     ::ShowScrollBar(status, SB_VERT, FALSE);
-    const int wanted = std::max(1, static_cast<int>(::SendMessageW(status, EM_GETLINECOUNT, 0, 0)));
+    const int wanted = std::max(1, Edit(status).LineCount());
     const int lines = std::clamp(room / m_lineHeight, 1, wanted);
     const int height = std::max(lines * m_lineHeight + 4, offered ? ControlHeight() : 0);
     ::MoveWindow(status, margin, top, statusWidth, height, FALSE);
@@ -334,7 +334,7 @@ void PlannerWindow::ShowPages()
 {
     const bool answerShown = !m_answerTabbed || m_answerPage;
     const int tab = m_answerTabbed ? (m_answerPage ? 0 : m_inputPage + 1) : m_inputPage;
-    ::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    Tab(Item(IDC_PLAN_INPUT_TABS)).Select(tab);
     for (const auto& [id, control] : m_controls) {
         for (int pane = 0; pane < 3; ++pane) {
             if (!InPane(id, pane))
@@ -358,16 +358,12 @@ void PlannerWindow::UseArrangement(int arrangement)
     const bool underTabs = arrangement == 2, answerTabbed = arrangement == 3;
     if (underTabs == m_underTabs && answerTabbed == m_answerTabbed)
         return;
-    HWND tabs = Item(IDC_PLAN_INPUT_TABS);
+    const Tab tabs(Item(IDC_PLAN_INPUT_TABS));
     if (answerTabbed != m_answerTabbed) {
-        if (answerTabbed) {
-            TCITEMW tab = {};
-            tab.mask = TCIF_TEXT;
-            tab.pszText = const_cast<wchar_t*>(ANSWER_TAB);
-            ::SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&tab));
-        } else {
-            ::SendMessageW(tabs, TCM_DELETEITEM, 0, 0);
-        }
+        if (answerTabbed)
+            tabs.InsertItem(0, ANSWER_TAB);
+        else
+            tabs.DeleteItem(0);
         m_answerPage = answerTabbed;
     }
     m_underTabs = underTabs;
@@ -423,11 +419,11 @@ void PlannerWindow::LayOut()
 void PlannerWindow::ShowStatus(const std::wstring& text)
 {
     // Laid out again only when it wraps into another number of lines.
-    HWND status = Item(IDC_PLAN_STATUS);
-    const LRESULT before = ::SendMessageW(status, EM_GETLINECOUNT, 0, 0);
-    ::SetWindowTextW(status, text.c_str());
+    const Edit status(Item(IDC_PLAN_STATUS));
+    const int before = status.LineCount();
+    ::SetWindowTextW(status.Handle(), text.c_str());
     const bool offered = ::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)) != FALSE;
-    if (::SendMessageW(status, EM_GETLINECOUNT, 0, 0) != before || before > 1 || offered != m_statusOffered)
+    if (status.LineCount() != before || before > 1 || offered != m_statusOffered)
         LayOut();
 }
 
@@ -461,10 +457,8 @@ void PlannerWindow::FitResultColumns()
     const int room = inside.right - ::GetSystemMetrics(SM_CXVSCROLL) - others;
     widths[PLAN_WANTED] = std::max(FittedColumnWidth(list, PLAN_WANTED, 3, m_unit), std::min(widths[PLAN_WANTED], room));
     for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
-        const int now = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-        if (now != widths[static_cast<size_t>(column)])
-            ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                           MAKELPARAM(widths[static_cast<size_t>(column)], 0));
+        if (ListView(list).ColumnWidth(column) != widths[static_cast<size_t>(column)])
+            ListView(list).SetColumnWidth(column, widths[static_cast<size_t>(column)]);
     }
 }
 

@@ -6,14 +6,14 @@
 // still listed.
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
 
+#include "planwin/FlowItem.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/WordItemList.h"
-
-struct FlowItem;
 
 class PlannerWindow {
 public:
@@ -62,6 +62,7 @@ private:
     // tabs that show one at a time, the save-reading controls and the
     // read's message, the answer.
     void CreateControls();
+    void CreateCounts();
     void CreateFilters();
     void CreateActions();
     void CreateAnswer();
@@ -129,6 +130,10 @@ private:
     // whole when the list is wide enough for them.
     void FitResultColumns();
     void OnCommand(int id, int code);
+    // A click of a button that acts at once; false for another control.
+    bool OnButton(int id);
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    void OnDropFiles(HDROP drop);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
     void ReadFilters();
