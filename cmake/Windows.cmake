@@ -58,13 +58,23 @@ if(TOLVANE_BUILD_TESTS AND TOLVANE_RUN_TESTS)
   add_test(NAME executable_is_self_contained
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-executable.sh $<TARGET_FILE:Tolvane> ${CMAKE_OBJDUMP})
 endif()
+# Typed wrappers of the common controls the planner window speaks to (list
+# view, edit, combo box, up-down, tab control, button), non-owning and wide
+# throughout: a layer of its own, for any Unicode window.
+add_library(tolvane_wincontrols STATIC wincontrols/Control.cpp wincontrols/ListView.cpp wincontrols/Edit.cpp
+                                       wincontrols/Combo.cpp wincontrols/UpDown.cpp wincontrols/Tab.cpp
+                                       wincontrols/Button.cpp)
+tolvane_layer(tolvane_wincontrols wincontrols)
+target_link_libraries(tolvane_wincontrols PUBLIC comctl32 user32)
+
 # The planner window: a Unicode program of its own on the framework, the Win32
 # side over plannerview's model and the search's texts; its window in a
 # library for the window tests.
 add_library(tolvane_planwin STATIC planwin/PlannerWindow.cpp planwin/PlannerWindowParts.cpp planwin/PlannerLayout.cpp planwin/PlannerBands.cpp planwin/PlannerControls.cpp
                                    planwin/PlannerPanes.cpp planwin/PlannerFiles.cpp planwin/PlannerLiveRead.cpp)
 tolvane_layer(tolvane_planwin planwin)
-target_link_libraries(tolvane_planwin PUBLIC tolvane_framework tolvane_plannerview tolvane_search comctl32 comdlg32
+target_link_libraries(tolvane_planwin PUBLIC tolvane_framework tolvane_wincontrols tolvane_plannerview tolvane_search
+                                             comctl32 comdlg32
                                              shell32 ole32 uuid)
 target_compile_definitions(tolvane_planwin PUBLIC UNICODE _UNICODE)
 set_source_files_properties(planwin/TolvanePlanner.rc PROPERTIES

@@ -11,6 +11,7 @@
 #include "catalogue/RuneTables.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
+#include "wincontrols/Combo.h"
 
 int PlannerWindow::Margin() const { return m_unit / 2 + 2; }
 int PlannerWindow::Gap() const { return std::max(3, m_unit / 4); }
@@ -56,16 +57,10 @@ int PlannerWindow::ItemWidth(const FlowItem& item) const
     case Fit::Button:
         return std::max(TextWidthOf(item.id) + 2 * m_unit, 6 * m_unit);
     case Fit::Combo: {
-        HWND combo = Item(item.id);
+        const Combo combo(Item(item.id));
         int widest = 0;
-        const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            wchar_t text[128] = L"";
-            if (::SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 128) {
-                ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-                widest = std::max(widest, TextWidth(text));
-            }
-        }
+        for (int i = 0; i < combo.Count(); ++i)
+            widest = std::max(widest, TextWidth(combo.ItemText(i)));
         return widest + ::GetSystemMetrics(SM_CXVSCROLL) + m_unit;
     }
     case Fit::Level:

@@ -10,6 +10,12 @@
 #include "catalogue/RuneTables.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
+#include "wincontrols/Button.h"
+#include "wincontrols/Combo.h"
+#include "wincontrols/Edit.h"
+#include "wincontrols/ListView.h"
+#include "wincontrols/Tab.h"
+#include "wincontrols/UpDown.h"
 
 void PlannerWindow::UseScale(int dpi)
 {
@@ -18,7 +24,7 @@ void PlannerWindow::UseScale(int dpi)
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                                L"MS Shell Dlg 2");
     for (const auto& control : m_controls)
-        ::SendMessageW(control.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        Control(control.second).SetFont(font, false);
     if (!m_measure)
         m_measure = ::CreateCompatibleDC(nullptr);
     ::SelectObject(m_measure, font);
@@ -54,7 +60,7 @@ HWND PlannerWindow::AddControl(const wchar_t* className, const wchar_t* text, DW
     HWND control = ::CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_hwnd,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                      ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    Control(control).SetFont(m_font, false);
     m_controls.push_back({id, control});
     return control;
 }
@@ -68,8 +74,21 @@ constexpr DWORD COUNT_BOX = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
 void AddChoices(HWND combo, std::initializer_list<const wchar_t*> choices)
 {
     for (const wchar_t* choice : choices)
-        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
-    ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
+        Combo(combo).AddString(choice);
+    Combo(combo).Select(0);
+}
+
+// The list views: a row selected whole, and their columns.
+void MakeList(HWND list, const wchar_t* const* names, const int* widths, int count, int unit)
+{
+    ListView(list).SetFullRowSelect();
+    AddColumns(list, names, widths, count, unit);
+}
+
+void AddTabs(HWND tabs, std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* name : names)
+        Tab(tabs).InsertItem(-1, name);
 }
 
 }  // namespace
@@ -78,16 +97,24 @@ void PlannerWindow::CreateControls()
 {
     // In tab order: runes, gems, filters, the save-reading controls, the
     // message, results, details.
+    CreateCounts();
+    CreateFilters();
+    CreateActions();
+    CreateAnswer();
+}
+
+void PlannerWindow::CreateCounts()
+{
     AddControl(WC_BUTTONW, L"&Runes you own", BS_GROUPBOX, IDC_PLAN_RUNES_GROUP);
     for (int rune = 0; rune < RUNE_COUNT; ++rune) {
         AddControl(WC_STATICW, Wide(RUNE_TABLE[rune].caption).c_str(), SS_RIGHT, IDC_PLAN_RUNE_LABEL + rune);
         HWND box = AddControl(WC_EDITW, L"0", COUNT_BOX | (rune == 0 ? WS_GROUP : 0), IDC_PLAN_RUNE_EDIT + rune,
                               WS_EX_CLIENTEDGE);
-        ::SendMessageW(box, EM_LIMITTEXT, COUNT_TYPED_DIGITS, 0);
-        HWND spin = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                               IDC_PLAN_RUNE_SPIN + rune);
-        ::SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(box), 0);
-        ::SendMessageW(spin, UDM_SETRANGE32, 0, static_cast<LPARAM>(MAX_RUNE_COUNT_ITEM));
+        Edit(box).Limit(COUNT_TYPED_DIGITS);
+        const UpDown spin(AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                                     IDC_PLAN_RUNE_SPIN + rune));
+        spin.SetBuddy(box);
+        spin.SetRange(0, MAX_RUNE_COUNT_ITEM);
     }
     AddControl(WC_BUTTONW, L"&Gems you own", BS_GROUPBOX, IDC_PLAN_GEMS_GROUP);
     for (int kind = 0; kind < GEM_KIND_COUNT; ++kind)
@@ -96,23 +123,20 @@ void PlannerWindow::CreateControls()
         AddControl(WC_STATICW, GEM_GRADES[grade], SS_RIGHT, IDC_PLAN_GEM_GRADE + grade);
         // Row by row, as the eye reads the grid; empty: not counted.
         for (int kind = 0; kind < GEM_KIND_COUNT; ++kind) {
-            HWND box = AddControl(WC_EDITW, L"", COUNT_BOX | (kind == 0 && grade == 0 ? WS_GROUP : 0),
-                                  IDC_PLAN_GEM_EDIT + kind * GEM_GRADE_COUNT + grade, WS_EX_CLIENTEDGE);
-            ::SendMessageW(box, EM_LIMITTEXT, COUNT_TYPED_DIGITS, 0);
+            Edit(AddControl(WC_EDITW, L"", COUNT_BOX | (kind == 0 && grade == 0 ? WS_GROUP : 0),
+                            IDC_PLAN_GEM_EDIT + kind * GEM_GRADE_COUNT + grade, WS_EX_CLIENTEDGE))
+                .Limit(COUNT_TYPED_DIGITS);
         }
     }
-    CreateFilters();
-    CreateActions();
-    CreateAnswer();
 }
 
 void PlannerWindow::CreateFilters()
 {
     AddControl(WC_BUTTONW, L"Filters", BS_GROUPBOX, IDC_PLAN_FILTERS_GROUP);
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
-        HWND box = AddControl(WC_BUTTONW, Wide(ITEM_TYPE_TABLE[type].textName).c_str(),
-                              WS_TABSTOP | BS_AUTOCHECKBOX | (type == 0 ? WS_GROUP : 0), IDC_PLAN_CATEGORY + type);
-        ::SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
+        Button(AddControl(WC_BUTTONW, Wide(ITEM_TYPE_TABLE[type].textName).c_str(),
+                          WS_TABSTOP | BS_AUTOCHECKBOX | (type == 0 ? WS_GROUP : 0), IDC_PLAN_CATEGORY + type))
+            .SetChecked(true);
     }
     AddControl(WC_STATICW, L"Le&vel", SS_RIGHT, IDC_PLAN_LEVEL_LABEL);
     const struct { int edit, spin, value; } levels[] = {{IDC_PLAN_MIN_LEVEL, IDC_PLAN_MIN_SPIN, LOWEST_LEVEL},
@@ -122,10 +146,10 @@ void PlannerWindow::CreateFilters()
             AddControl(WC_STATICW, L"to", SS_CENTER, IDC_PLAN_TO_LABEL);
         AddControl(WC_EDITW, std::to_wstring(value).c_str(), WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_RIGHT, edit,
                    WS_EX_CLIENTEDGE);
-        HWND updown = AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS, spin);
-        ::SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(edit)), 0);
-        ::SendMessageW(updown, UDM_SETRANGE32, LOWEST_LEVEL, HIGHEST_LEVEL);
-        ::SendMessageW(Item(edit), EM_LIMITTEXT, 2, 0);
+        const UpDown updown(AddControl(UPDOWN_CLASSW, L"", UDS_SETBUDDYINT | UDS_ARROWKEYS, spin));
+        updown.SetBuddy(Item(edit));
+        updown.SetRange(LOWEST_LEVEL, HIGHEST_LEVEL);
+        Edit(Item(edit)).Limit(2);
     }
     AddControl(WC_STATICW, L"S&ockets", SS_RIGHT, IDC_PLAN_SOCKETS_LABEL);
     AddChoices(AddControl(WC_COMBOBOXW, L"", WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL, IDC_PLAN_SOCKETS),
@@ -145,14 +169,8 @@ void PlannerWindow::CreateFilters()
     AddChoices(AddControl(WC_COMBOBOXW, L"", WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL, IDC_PLAN_GAME),
                {GAME_CHOICES[0], GAME_CHOICES[1], GAME_CHOICES[2]});
     // Where the screen is small: which pane shows, below the tabs.
-    HWND inputs = AddControl(WC_TABCONTROLW, L"", WS_TABSTOP | WS_GROUP, IDC_PLAN_INPUT_TABS);
-    for (const wchar_t* name : {L"Runes", L"Gems", L"Filters"}) {
-        TCITEMW tab = {};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = const_cast<wchar_t*>(name);
-        ::SendMessageW(inputs, TCM_INSERTITEMW, static_cast<WPARAM>(::SendMessageW(inputs, TCM_GETITEMCOUNT, 0, 0)),
-                       reinterpret_cast<LPARAM>(&tab));
-    }
+    AddTabs(AddControl(WC_TABCONTROLW, L"", WS_TABSTOP | WS_GROUP, IDC_PLAN_INPUT_TABS),
+            {L"Runes", L"Gems", L"Filters"});
 }
 
 void PlannerWindow::CreateActions()
@@ -172,32 +190,23 @@ void PlannerWindow::CreateActions()
 
 void PlannerWindow::CreateAnswer()
 {
-    HWND tabs = AddControl(WC_TABCONTROLW, L"", WS_TABSTOP | WS_GROUP, IDC_PLAN_VIEW_TABS);
-    for (const wchar_t* name : {L"Rune words", L"Your rune words"}) {
-        TCITEMW tab = {};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = const_cast<wchar_t*>(name);
-        ::SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)),
-                       reinterpret_cast<LPARAM>(&tab));
-    }
+    AddTabs(AddControl(WC_TABCONTROLW, L"", WS_TABSTOP | WS_GROUP, IDC_PLAN_VIEW_TABS),
+            {L"Rune words", L"Your rune words"});
     // The rows live here, not in the list: it asks for the texts it paints,
     // so that a refresh costs a repaint, not a cell-by-cell rewrite.
-    HWND results = AddControl(WC_LISTVIEWW, L"",
-                              WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
-                              IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE);
-    ::SendMessageW(results, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    AddColumns(results, COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
+    MakeList(AddControl(WC_LISTVIEWW, L"",
+                        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
+                        IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE),
+             COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
     HWND items = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                             IDC_PLAN_WORD_ITEMS, WS_EX_CLIENTEDGE);
-    ::SendMessageW(items, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    AddColumns(items, ITEM_COLUMNS, ITEM_WIDTHS, ITEM_COLUMN_COUNT, m_unit);
+    MakeList(items, ITEM_COLUMNS, ITEM_WIDTHS, ITEM_COLUMN_COUNT, m_unit);
     ::ShowWindow(items, SW_HIDE);
     AddControl(WC_STATICW, L"", 0, IDC_PLAN_COUNT);
     AddControl(WC_EDITW, L"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, IDC_PLAN_DETAILS,
                WS_EX_CLIENTEDGE);
-    HWND bases = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER,
-                            IDC_PLAN_BASES, WS_EX_CLIENTEDGE);
-    ::SendMessageW(bases, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    AddColumns(bases, BASE_COLUMNS, BASE_WIDTHS, BASE_COLUMN_COUNT, m_unit);
+    MakeList(AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER,
+                        IDC_PLAN_BASES, WS_EX_CLIENTEDGE),
+             BASE_COLUMNS, BASE_WIDTHS, BASE_COLUMN_COUNT, m_unit);
     ShowSortArrow();
 }

@@ -14,6 +14,9 @@
 #include "catalogue/RuneTables.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
+#include "wincontrols/Edit.h"
+#include "wincontrols/ListView.h"
+#include "wincontrols/Tab.h"
 
 namespace {
 
@@ -71,7 +74,7 @@ bool InPane(int id, int pane)
 int TabStrip(HWND tabs, int fallback)
 {
     RECT page = {0, 0, 1000, 1000};
-    ::SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    Tab(tabs).AdjustRect(false, &page);
     return page.top > 0 && page.top < 1000 ? static_cast<int>(page.top) : fallback;
 }
 
@@ -168,44 +171,88 @@ int PlannerWindow::PlaceUnderTabs(int width, int top, bool place) const
     return bottom;
 }
 
+int PlannerWindow::TabsWidth() const
+{
+    // As wide as its tabs, and a little more.
+    const Tab tabs(Item(IDC_PLAN_INPUT_TABS));
+    RECT last = {};
+    const int count = tabs.Count();
+    if (count == 0 || !tabs.ItemRect(count - 1, &last))
+        return 10 * m_unit * count;
+    return static_cast<int>(last.right) + m_unit / 2;
+}
+
+void PlannerWindow::PlacePages(const RECT& client)
+{
+    // The message across the top; below it the tabs, the save-reading
+    // buttons beside them in as few lines as the width lets; under the tabs
+    // the page: the answer, or one pane in its group box, as wide as the
+    // window.
+    const int margin = Margin(), gap = Gap(), width = client.right, caption = m_lineHeight + Gap();
+    const int strip = TabStrip(Item(IDC_PLAN_INPUT_TABS), m_lineHeight + 10), tabsWidth = TabsWidth();
+    int columns = static_cast<int>(ACTIONS.size());
+    while (columns > 1 && margin + tabsWidth + m_unit + Actions(columns, 0, 0, false).cx + margin > width)
+        --columns;
+    const SIZE actions = Actions(columns, 0, 0, false);
+    const int band = std::max(strip, static_cast<int>(actions.cy));
+    const int room = std::max(static_cast<int>(client.bottom) - 2 * margin - gap - band - AnswerHeight(),
+                              MOST_MESSAGE_LINES * m_lineHeight);
+    const int bandTop = PlaceStatus(width, margin, room) + gap, pageTop = bandTop + band;
+    ::MoveWindow(Item(IDC_PLAN_INPUT_TABS), margin, pageTop - strip, tabsWidth, strip, FALSE);
+    Actions(columns, width - margin - static_cast<int>(actions.cx), bandTop, true);
+    const int right = width - margin, inner = right - 3 * margin;
+    for (const int group : PANE_GROUPS)
+        ::MoveWindow(Item(group), margin, pageTop, right - margin, static_cast<int>(client.bottom) - margin - pageTop,
+                     FALSE);
+    int perRow = 1;
+    while (perRow < 11 && RuneGrid(perRow + 1, 0, 0, false).cx <= inner)
+        ++perRow;
+    RuneGrid(perRow, 2 * margin, pageTop + caption, true);
+    GemGrid(2 * margin, pageTop + caption, true);
+    Flow(FilterFlow(), 2 * margin, pageTop + caption, right - margin, true);
+    PlaceAnswer({margin, pageTop, right, static_cast<LONG>(client.bottom) - margin}, true);
+}
+
 int PlannerWindow::ListHeight(HWND list, int rows) const
 {
     // The list's own row and heading heights once it has them, else the
     // font's; its frame, and a sideways bar should the columns overflow.
     int row = m_lineHeight + 4;
-    RECT item = {LVIR_BOUNDS, 0, 0, 0};
-    if (::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0 &&
-        ::SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
+    RECT item = {};
+    if (ListView(list).ItemCount() > 0 && ListView(list).ItemRect(0, &item))
         row = std::max(row, static_cast<int>(item.bottom - item.top));
     int heading = m_lineHeight + 10;
     RECT header = {};
-    if (::GetWindowRect(reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0)), &header) &&
+    if (::GetWindowRect(ListView(list).Header(), &header) &&
         header.bottom > header.top)
         heading = std::max(heading, static_cast<int>(header.bottom - header.top));
     return heading + rows * row + 4 + ::GetSystemMetrics(SM_CYHSCROLL);
 }
 
-int PlannerWindow::AnswerHeight() const
+int PlannerWindow::AnswerHeight() const { return AnswerHeight(FEWEST_BASE_ROWS); }
+
+int PlannerWindow::AnswerHeight(int baseRows) const
 {
     const int tabs = TabStrip(Item(IDC_PLAN_VIEW_TABS), m_lineHeight + 10);
     const int results = tabs + ListHeight(Item(IDC_PLAN_RESULTS), FEWEST_RESULT_ROWS);
-    const int details = FEWEST_DETAIL_LINES * m_lineHeight + 10 + Gap() + ListHeight(Item(IDC_PLAN_BASES), FEWEST_BASE_ROWS);
+    const int details = FEWEST_DETAIL_LINES * m_lineHeight + 10 + Gap() + ListHeight(Item(IDC_PLAN_BASES), baseRows);
     return std::max(results, details) + Gap() + m_lineHeight + 2 + Margin();
 }
 
-void PlannerWindow::PlaceAnswer(const RECT& area) const
+void PlannerWindow::PlaceAnswer(const RECT& area, bool countUnderResults) const
 {
     // The results at the left, the details above their bases at the right;
-    // the count line below both.
+    // the count line below both, or below the results alone where the
+    // details want its line.
     const int margin = Margin(), gap = Gap(), countHeight = m_lineHeight + 2;
     const int width = area.right - area.left, bottom = area.bottom - countHeight - gap;
+    const int rightBottom = countUnderResults ? static_cast<int>(area.bottom) : bottom;
     // The results and the bases share the width as their columns want it:
     // both whole where the window is wide enough, else the bases whole
     // (their levels and requirements in sight) while the results keep half,
     // and the bases' names whole at the least.
     HWND bases = Item(IDC_PLAN_BASES);
-    const int names = static_cast<int>(::SendMessageW(bases, LVM_GETCOLUMNWIDTH, 0, 0)) +
-                      ::GetSystemMetrics(SM_CXVSCROLL) + 8;
+    const int names = ListView(bases).ColumnWidth(0) + ::GetSystemMetrics(SM_CXVSCROLL) + 8;
     const int room = width - margin;
     const int share = m_resultsWanted + m_basesWanted <= room
                           ? m_resultsWanted + (room - m_resultsWanted - m_basesWanted) / 2
@@ -220,7 +267,7 @@ void PlannerWindow::PlaceAnswer(const RECT& area) const
     place(m_showItems ? IDC_PLAN_WORD_ITEMS : IDC_PLAN_RESULTS, area.left, area.top + tabs, resultsWidth,
           bottom - area.top - tabs);
     ::MoveWindow(Item(m_showItems ? IDC_PLAN_RESULTS : IDC_PLAN_WORD_ITEMS), 0, 0, 0, 0, FALSE);
-    const int height = bottom - area.top;
+    const int height = rightBottom - area.top;
     const int detailsLeast = FEWEST_DETAIL_LINES * m_lineHeight + 10;
     const int basesLeast = ListHeight(bases, FEWEST_BASE_ROWS);
     // The details' lines first where room is short, while the bases keep a row.
@@ -229,7 +276,7 @@ void PlannerWindow::PlaceAnswer(const RECT& area) const
                  std::max(height * 11 / 20, height - gap - ListHeight(bases, 1)));
     place(IDC_PLAN_DETAILS, right, area.top, area.right - right, details);
     place(IDC_PLAN_BASES, right, area.top + details + gap, area.right - right, height - details - gap);
-    place(IDC_PLAN_COUNT, area.left, bottom + gap, width, countHeight);
+    place(IDC_PLAN_COUNT, area.left, bottom + gap, countUnderResults ? resultsWidth : width, countHeight);
 }
 
 int PlannerWindow::PlaceStatus(int width, int top, int room)
@@ -245,7 +292,7 @@ int PlannerWindow::PlaceStatus(int width, int top, int room)
     // lets, a scroll bar for the rest.
     ::MoveWindow(status, margin, top, statusWidth, m_lineHeight + 4, FALSE);
     ::ShowScrollBar(status, SB_VERT, FALSE);
-    const int wanted = std::max(1, static_cast<int>(::SendMessageW(status, EM_GETLINECOUNT, 0, 0)));
+    const int wanted = std::max(1, Edit(status).LineCount());
     const int lines = std::clamp(room / m_lineHeight, 1, wanted);
     const int height = std::max(lines * m_lineHeight + 4, offered ? ControlHeight() : 0);
     ::MoveWindow(status, margin, top, statusWidth, height, FALSE);
@@ -268,16 +315,60 @@ int PlannerWindow::PaneOf(int id)
 void PlannerWindow::ShowInputPage(int page)
 {
     m_inputPage = std::clamp(page, 0, 2);
-    ::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_SETCURSEL, static_cast<WPARAM>(m_inputPage), 0);
+    m_answerPage = false;
+    ShowPages();
+}
+
+void PlannerWindow::ShowTab(int tab)
+{
+    // The answer's tab, when it has one, is the first.
+    if (m_answerTabbed && tab == 0) {
+        m_answerPage = true;
+        ShowPages();
+    } else {
+        ShowInputPage(tab - (m_answerTabbed ? 1 : 0));
+    }
+}
+
+void PlannerWindow::ShowPages()
+{
+    const bool answerShown = !m_answerTabbed || m_answerPage;
+    const int tab = m_answerTabbed ? (m_answerPage ? 0 : m_inputPage + 1) : m_inputPage;
+    Tab(Item(IDC_PLAN_INPUT_TABS)).Select(tab);
     for (const auto& [id, control] : m_controls) {
         for (int pane = 0; pane < 3; ++pane) {
             if (!InPane(id, pane))
                 continue;
-            const bool shown = !m_underTabs || pane == m_inputPage;
+            const bool shown =
+                (!m_underTabs && !m_answerTabbed) || (pane == m_inputPage && !(m_answerTabbed && m_answerPage));
             ::ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
         }
     }
-    ::ShowWindow(Item(IDC_PLAN_INPUT_TABS), m_underTabs ? SW_SHOWNA : SW_HIDE);
+    for (const int id : {IDC_PLAN_VIEW_TABS, IDC_PLAN_COUNT, IDC_PLAN_DETAILS, IDC_PLAN_BASES})
+        ::ShowWindow(Item(id), answerShown ? SW_SHOWNA : SW_HIDE);
+    ::ShowWindow(Item(IDC_PLAN_WORD_ITEMS), answerShown && m_showItems ? SW_SHOWNA : SW_HIDE);
+    ::ShowWindow(Item(IDC_PLAN_RESULTS), answerShown && !m_showItems ? SW_SHOWNA : SW_HIDE);
+    ::ShowWindow(Item(IDC_PLAN_INPUT_TABS), m_underTabs || m_answerTabbed ? SW_SHOWNA : SW_HIDE);
+}
+
+void PlannerWindow::UseArrangement(int arrangement)
+{
+    // The answer's own tab comes and goes with its arrangement; coming, it
+    // is the page shown.
+    const bool underTabs = arrangement == 2, answerTabbed = arrangement == 3;
+    if (underTabs == m_underTabs && answerTabbed == m_answerTabbed)
+        return;
+    const Tab tabs(Item(IDC_PLAN_INPUT_TABS));
+    if (answerTabbed != m_answerTabbed) {
+        if (answerTabbed)
+            tabs.InsertItem(0, ANSWER_TAB);
+        else
+            tabs.DeleteItem(0);
+        m_answerPage = answerTabbed;
+    }
+    m_underTabs = underTabs;
+    m_answerTabbed = answerTabbed;
+    ShowPages();
 }
 
 void PlannerWindow::LayOut()
@@ -298,9 +389,18 @@ void PlannerWindow::LayOut()
             break;
         ++arrangement;
     }
-    if ((arrangement == 2) != m_underTabs) {
-        m_underTabs = arrangement == 2;
-        ShowInputPage(m_inputPage);
+    // Under tabs while a pane above the answer leaves it its rows and lines
+    // (the bases down to a row); else the answer is a page of the tabs.
+    const int squeezed = least - AnswerHeight() + AnswerHeight(1);
+    if (arrangement == 2 && PlaceUnderTabs(width, margin, false) + squeezed > client.bottom)
+        arrangement = 3;
+    UseArrangement(arrangement);
+    if (arrangement == 3) {
+        PlacePages(client);
+        FitResultColumns();
+        ::InvalidateRect(m_hwnd, nullptr, TRUE);
+        m_layingOut = false;
+        return;
     }
     if (arrangement < 2)
         PlaceSideBySide(width, margin, arrangement == 0, true, &bottom);
@@ -319,11 +419,11 @@ void PlannerWindow::LayOut()
 void PlannerWindow::ShowStatus(const std::wstring& text)
 {
     // Laid out again only when it wraps into another number of lines.
-    HWND status = Item(IDC_PLAN_STATUS);
-    const LRESULT before = ::SendMessageW(status, EM_GETLINECOUNT, 0, 0);
-    ::SetWindowTextW(status, text.c_str());
+    const Edit status(Item(IDC_PLAN_STATUS));
+    const int before = status.LineCount();
+    ::SetWindowTextW(status.Handle(), text.c_str());
     const bool offered = ::IsWindowVisible(Item(IDC_PLAN_READ_AGAIN)) != FALSE;
-    if (::SendMessageW(status, EM_GETLINECOUNT, 0, 0) != before || before > 1 || offered != m_statusOffered)
+    if (status.LineCount() != before || before > 1 || offered != m_statusOffered)
         LayOut();
 }
 
@@ -357,10 +457,8 @@ void PlannerWindow::FitResultColumns()
     const int room = inside.right - ::GetSystemMetrics(SM_CXVSCROLL) - others;
     widths[PLAN_WANTED] = std::max(FittedColumnWidth(list, PLAN_WANTED, 3, m_unit), std::min(widths[PLAN_WANTED], room));
     for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
-        const int now = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-        if (now != widths[static_cast<size_t>(column)])
-            ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                           MAKELPARAM(widths[static_cast<size_t>(column)], 0));
+        if (ListView(list).ColumnWidth(column) != widths[static_cast<size_t>(column)])
+            ListView(list).SetColumnWidth(column, widths[static_cast<size_t>(column)]);
     }
 }
 

@@ -10,12 +10,13 @@
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
 #include "search/ResultTexts.h"
+#include "wincontrols/ListView.h"
+#include "wincontrols/Tab.h"
 
 void PlannerWindow::FillResults()
 {
     const int selected = SelectedEntry();
-    const int selectedRow = static_cast<int>(
-        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    const int selectedRow = ListView(Item(IDC_PLAN_RESULTS)).Selection();
     std::string countLine;
     m_rows = m_model.Rows(m_sortColumn, m_ascending, &countLine);
     m_wideRows.clear();
@@ -25,11 +26,11 @@ void PlannerWindow::FillResults()
             m_wideRows.back().push_back(Wide(cell));
     }
     FitResultColumns();
-    HWND list = Item(IDC_PLAN_RESULTS);
+    const ListView list(Item(IDC_PLAN_RESULTS));
     m_building = true;
     // Setting the count is dear (under Wine, 19 ms): only when it changes.
-    if (static_cast<size_t>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)) != m_rows.size())
-        ::SendMessageW(list, LVM_SETITEMCOUNT, m_rows.size(), LVSICF_NOSCROLL);
+    if (static_cast<size_t>(list.ItemCount()) != m_rows.size())
+        list.SetItemCount(m_rows.size(), LVSICF_NOSCROLL);
     // The selection follows its word to its new row, or goes.
     int keep = -1;
     for (size_t i = 0; i < m_rows.size(); ++i) {
@@ -37,15 +38,11 @@ void PlannerWindow::FillResults()
             keep = static_cast<int>(i);
     }
     if (keep != selectedRow) {
-        LVITEMW state = {};
-        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-        if (keep >= 0) {
-            state.state = LVIS_SELECTED | LVIS_FOCUSED;
-            ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(keep), reinterpret_cast<LPARAM>(&state));
-        }
+        list.Select(-1);
+        if (keep >= 0)
+            list.Select(keep);
     }
-    ::InvalidateRect(list, nullptr, FALSE);
+    ::InvalidateRect(list.Handle(), nullptr, FALSE);
     m_building = false;
     if (!m_showItems)
         SetTextIfChanged(Item(IDC_PLAN_COUNT), Wide(countLine));
@@ -54,17 +51,15 @@ void PlannerWindow::FillResults()
 
 int PlannerWindow::SelectedEntry() const
 {
-    const int row = static_cast<int>(
-        ::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    const int row = ListView(Item(IDC_PLAN_RESULTS)).Selection();
     return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].entryIndex : -1;
 }
 
 void PlannerWindow::ShowView(bool items)
 {
     m_showItems = items;
-    ::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_SETCURSEL, items ? 1 : 0, 0);
-    ::ShowWindow(Item(IDC_PLAN_WORD_ITEMS), items ? SW_SHOW : SW_HIDE);
-    ::ShowWindow(Item(IDC_PLAN_RESULTS), items ? SW_HIDE : SW_SHOW);
+    Tab(Item(IDC_PLAN_VIEW_TABS)).Select(items ? 1 : 0);
+    ShowPages();
     LayOut();
     FillItems();
     if (!items)
@@ -77,33 +72,30 @@ void PlannerWindow::FillItems()
         return;
     m_items = m_model.wordItems;
     SortWordItems(m_items, static_cast<WordItemColumn>(m_itemColumn), m_itemAscending);
-    HWND list = Item(IDC_PLAN_WORD_ITEMS);
+    const ListView list(Item(IDC_PLAN_WORD_ITEMS));
     m_building = true;
-    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    list.SetRedraw(false);
+    list.DeleteAllItems();
     int row = 0;
     std::vector<int> widths(ITEM_COLUMN_COUNT);
     for (int column = 0; column < ITEM_COLUMN_COUNT; ++column)
-        widths[static_cast<size_t>(column)] = FittedColumnWidth(list, column, ITEM_WIDTHS[column], m_unit);
+        widths[static_cast<size_t>(column)] = FittedColumnWidth(list.Handle(), column, ITEM_WIDTHS[column], m_unit);
     for (const OwnedWordItem& item : m_items) {
         const std::vector<std::string> cells = WordItemCells(item);
-        const int at = AddRow(list, row++, Wide(cells[0]), 0);
+        const int at = list.InsertItem(row++, Wide(cells[0]), 0);
         for (int column = 0; column < ITEM_COLUMN_COUNT; ++column) {
             const std::wstring cell = Wide(cells[static_cast<size_t>(column)]);
             if (column > 0)
-                SetCell(list, at, column, cell);
+                list.SetItemText(at, column, cell);
             // Each column as wide as its longest text: every cell whole.
-            widths[static_cast<size_t>(column)] = std::max(
-                widths[static_cast<size_t>(column)],
-                static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cell.c_str()))) +
-                    m_unit);
+            widths[static_cast<size_t>(column)] =
+                std::max(widths[static_cast<size_t>(column)], list.StringWidth(cell) + m_unit);
         }
     }
     for (int column = 0; column < ITEM_COLUMN_COUNT; ++column)
-        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                       MAKELPARAM(widths[static_cast<size_t>(column)], 0));
-    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
+        list.SetColumnWidth(column, widths[static_cast<size_t>(column)]);
+    list.SetRedraw(true);
+    ::InvalidateRect(list.Handle(), nullptr, TRUE);
     m_building = false;
     const size_t count = m_items.size();
     SetTextIfChanged(Item(IDC_PLAN_COUNT),
@@ -118,8 +110,7 @@ void PlannerWindow::ShowDetails()
     const int entry = m_showItems ? -1 : SelectedEntry();
     std::wstring text;
     if (m_showItems) {
-        const int row = static_cast<int>(::SendMessageW(Item(IDC_PLAN_WORD_ITEMS), LVM_GETNEXTITEM,
-                                                        static_cast<WPARAM>(-1), LVNI_SELECTED));
+        const int row = ListView(Item(IDC_PLAN_WORD_ITEMS)).Selection();
         if (row >= 0 && row < static_cast<int>(m_items.size())) {
             text = Wide(WordItemRollsText(m_items[static_cast<size_t>(row)]));
             for (size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
@@ -157,18 +148,18 @@ void PlannerWindow::ShowDetails()
 
 void PlannerWindow::FillBases(int entry)
 {
-    HWND bases = Item(IDC_PLAN_BASES);
-    ::SendMessageW(bases, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(bases, LVM_DELETEALLITEMS, 0, 0);
+    const ListView bases(Item(IDC_PLAN_BASES));
+    bases.SetRedraw(false);
+    bases.DeleteAllItems();
     if (entry < 0) {
-        ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
+        bases.SetRedraw(true);
         return;
     }
     // Each column as wide as its widest cell: the marker, the place and
     // the file whole.
     std::vector<int> widths(BASE_COLUMN_COUNT);
     for (int column = 0; column < BASE_COLUMN_COUNT; ++column)
-        widths[static_cast<size_t>(column)] = FittedColumnWidth(bases, column, 2, m_unit);
+        widths[static_cast<size_t>(column)] = FittedColumnWidth(bases.Handle(), column, 2, m_unit);
     int row = 0;
     for (const PlannerModel::BaseLine& line : m_model.BasesOf(entry)) {
         const BaseRecord& record = *line.record;
@@ -183,22 +174,21 @@ void PlannerWindow::FillBases(int entry)
                                       record.level ? std::to_wstring(record.level) : L"-",
                                       record.strength ? std::to_wstring(record.strength) : L"-",
                                       record.dexterity ? std::to_wstring(record.dexterity) : L"-"};
-        const int at = AddRow(bases, row++, cells[0], 0);
+        const int at = bases.InsertItem(row++, cells[0], 0);
         for (int column = 0; column < BASE_COLUMN_COUNT; ++column) {
             if (column > 0)
-                SetCell(bases, at, column, cells[column]);
+                bases.SetItemText(at, column, cells[column]);
             widths[static_cast<size_t>(column)] =
                 std::max(widths[static_cast<size_t>(column)], TextWidth(cells[column]) + m_unit);
         }
     }
     int wanted = ::GetSystemMetrics(SM_CXVSCROLL) + 8;
     for (int column = 0; column < BASE_COLUMN_COUNT; ++column) {
-        ::SendMessageW(bases, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                       MAKELPARAM(widths[static_cast<size_t>(column)], 0));
+        bases.SetColumnWidth(column, widths[static_cast<size_t>(column)]);
         wanted += widths[static_cast<size_t>(column)];
     }
-    ::SendMessageW(bases, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(bases, nullptr, TRUE);
+    bases.SetRedraw(true);
+    ::InvalidateRect(bases.Handle(), nullptr, TRUE);
     if (wanted != m_basesWanted) {
         m_basesWanted = wanted;
         LayOut();  // the bases want another share of the width
@@ -217,15 +207,8 @@ void PlannerWindow::SortBy(int column)
 
 void PlannerWindow::ShowSortArrow()
 {
-    HWND header = reinterpret_cast<HWND>(::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETHEADER, 0, 0));
-    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
-        HDITEMW item = {};
-        item.mask = HDI_FORMAT;
-        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
-        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-        if (column == m_sortColumn)
-            item.fmt |= m_ascending ? HDF_SORTUP : HDF_SORTDOWN;
-        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
-    }
+    const HeaderControl header(ListView(Item(IDC_PLAN_RESULTS)).Header());
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column)
+        header.SetSortArrow(column, column == m_sortColumn, m_ascending);
 }
 

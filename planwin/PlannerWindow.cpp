@@ -11,6 +11,11 @@
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
 #include "savefiles/SavePathReading.h"
+#include "wincontrols/Button.h"
+#include "wincontrols/Combo.h"
+#include "wincontrols/Edit.h"
+#include "wincontrols/ListView.h"
+#include "wincontrols/Tab.h"
 
 namespace {
 
@@ -122,19 +127,9 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         LayOut();
         return 0;
-    case WM_DPICHANGED: {
-        // Moved to a screen of another scale: its font, and the size Windows
-        // suggests for it.
-        UseScale(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        ::SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        LayOut();
-        FillItems();    // your items' cells measured in the new font
-        ShowDetails();  // the bases' names measured in the new font
-        LayOut();
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         limits->ptMinTrackSize = {SmallestFrame().cx, SmallestFrame().cy};
@@ -155,19 +150,9 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
     case WM_NOTIFY:
         return OnNotify(reinterpret_cast<NMHDR*>(lParam));
-    case WM_DROPFILES: {
-        auto drop = reinterpret_cast<HDROP>(wParam);
-        std::vector<std::wstring> paths;
-        const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < count; ++i) {
-            std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-            path.resize(::DragQueryFileW(drop, i, &path[0], static_cast<UINT>(path.size())));
-            paths.push_back(path);
-        }
-        ::DragFinish(drop);
-        OpenPaths(paths);
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
-    }
     case WM_TIMER:
         if (wParam == WATCH_TIMER)
             OnWatchTimer();
@@ -183,21 +168,44 @@ LRESULT PlannerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-
-void PlannerWindow::OnCommand(int id, int code)
+void PlannerWindow::OnDpiChanged(int dpi, const RECT& suggested)
 {
-    if (m_building)
-        return;
+    // Moved to a screen of another scale: its font, and the size Windows
+    // suggests for it.
+    UseScale(dpi);
+    ::SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+    FillItems();    // your items' cells measured in the new font
+    ShowDetails();  // the bases' names measured in the new font
+    LayOut();
+}
+
+void PlannerWindow::OnDropFiles(HDROP drop)
+{
+    std::vector<std::wstring> paths;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(::DragQueryFileW(drop, i, &path[0], static_cast<UINT>(path.size())));
+        paths.push_back(path);
+    }
+    ::DragFinish(drop);
+    OpenPaths(paths);
+}
+
+bool PlannerWindow::OnButton(int id)
+{
     switch (id) {
     case IDC_PLAN_CLEAR:
         m_model.have.runes.fill(0);
         m_model.ClearGems();
         m_typedSinceRead = true;
         ShowCounts();
-        return;
+        return true;
     case IDC_PLAN_READ_AGAIN:
         ReadSaves(m_watchedPaths);
-        return;
+        return true;
     case IDC_PLAN_READ_SAVES: {
         const std::filesystem::path folder = DefaultSavesFolderPath();
         if (folder.empty())
@@ -205,20 +213,26 @@ void PlannerWindow::OnCommand(int id, int code)
                  MB_ICONERROR);
         else
             ReadSaves({folder.wstring()});
-        return;
+        return true;
     }
     case IDC_PLAN_READ_FOLDER:
         ChooseFolderAndRead();
-        return;
+        return true;
     case IDC_PLAN_OPEN_HOARD:
         ChooseHoardFileAnd(false);
-        return;
+        return true;
     case IDC_PLAN_SAVE_HOARD:
         ChooseHoardFileAnd(true);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+void PlannerWindow::OnCommand(int id, int code)
+{
+    if (m_building || OnButton(id))
+        return;
     if (id == IDCANCEL) {
         ::PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
         return;
@@ -238,7 +252,7 @@ void PlannerWindow::OnCommand(int id, int code)
     }
     if (id == IDC_PLAN_WORLD) {
         if (code == CBN_SELCHANGE)
-            ChooseWorld(static_cast<int>(::SendMessageW(Item(IDC_PLAN_WORLD), CB_GETCURSEL, 0, 0)));
+            ChooseWorld(Combo(Item(IDC_PLAN_WORLD)).Selection());
         return;
     }
     const bool change = (code == EN_CHANGE && id != IDC_PLAN_DETAILS) || (code == BN_CLICKED && id != IDOK) ||
@@ -252,12 +266,12 @@ void PlannerWindow::OnCommand(int id, int code)
 LRESULT PlannerWindow::OnNotify(NMHDR* header)
 {
     if (header->idFrom == IDC_PLAN_INPUT_TABS && header->code == TCN_SELCHANGE) {
-        ShowInputPage(static_cast<int>(::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_GETCURSEL, 0, 0)));
+        ShowTab(Tab(Item(IDC_PLAN_INPUT_TABS)).Selection());
         ::InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     }
     if (header->idFrom == IDC_PLAN_VIEW_TABS && header->code == TCN_SELCHANGE) {
-        ShowView(::SendMessageW(Item(IDC_PLAN_VIEW_TABS), TCM_GETCURSEL, 0, 0) == 1);
+        ShowView(Tab(Item(IDC_PLAN_VIEW_TABS)).Selection() == 1);
         return 0;
     }
     if (header->idFrom == IDC_PLAN_WORD_ITEMS && header->code == LVN_COLUMNCLICK) {
@@ -303,15 +317,15 @@ void PlannerWindow::ReadFilters()
     PlanFilter& filter = m_model.filter;
     filter.typeMask = 0;
     for (int type = 0; type < ITEM_TYPE_COUNT; ++type) {
-        if (::SendMessageW(Item(IDC_PLAN_CATEGORY + type), BM_GETCHECK, 0, 0) == BST_CHECKED)
+        if (Button(Item(IDC_PLAN_CATEGORY + type)).IsChecked())
             filter.typeMask |= ITEM_TYPE_TABLE[type].bit;
     }
     filter.minLevel = static_cast<int32_t>(
         std::clamp<int64_t>(Number(Item(IDC_PLAN_MIN_LEVEL), LOWEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL));
     filter.maxLevel = static_cast<int32_t>(
         std::clamp<int64_t>(Number(Item(IDC_PLAN_MAX_LEVEL), HIGHEST_LEVEL), LOWEST_LEVEL, HIGHEST_LEVEL));
-    const LRESULT sockets = ::SendMessageW(Item(IDC_PLAN_SOCKETS), CB_GETCURSEL, 0, 0);
-    filter.sockets = sockets > 0 ? static_cast<int>(sockets) + 1 : 0;
+    const int sockets = Combo(Item(IDC_PLAN_SOCKETS)).Selection();
+    filter.sockets = sockets > 0 ? sockets + 1 : 0;
     wchar_t text[256] = L"";
     ::GetWindowTextW(Item(IDC_PLAN_TEXT), text, 256);
     filter.textWords.clear();
@@ -322,33 +336,32 @@ void PlannerWindow::ReadFilters()
             filter.textWords.push_back(words.substr(start, blank - start));
         start = blank + 1;
     }
-    m_model.useCube = ::SendMessageW(Item(IDC_PLAN_CUBE), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const LRESULT realm = ::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0);
+    m_model.useCube = Button(Item(IDC_PLAN_CUBE)).IsChecked();
+    const int realm = Combo(Item(IDC_PLAN_REALM)).Selection();
     filter.realm = realm > 0 ? static_cast<PlanRealm>(realm) : PlanRealm::Any;
-    const LRESULT game = ::SendMessageW(Item(IDC_PLAN_GAME), CB_GETCURSEL, 0, 0);
+    const int game = Combo(Item(IDC_PLAN_GAME)).Selection();
     filter.game = game > 0 ? static_cast<PlanGame>(game) : PlanGame::Any;
 }
 
 void PlannerWindow::ShowWorlds(bool newWorld)
 {
-    HWND chooser = Item(IDC_PLAN_WORLD);
+    const Combo chooser(Item(IDC_PLAN_WORLD));
     m_building = true;
-    ::SendMessageW(chooser, CB_RESETCONTENT, 0, 0);
+    chooser.ResetContent();
     int chosen = 0;
     for (size_t i = 0; i < m_model.worlds.size(); ++i) {
-        const std::wstring line = Wide(WorldLine(m_model.worlds[i]));
-        ::SendMessageW(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        chooser.AddString(Wide(WorldLine(m_model.worlds[i])));
         if (m_model.worlds[i].world == m_model.world)
             chosen = static_cast<int>(i);
     }
     if (m_model.worlds.empty())
-        ::SendMessageW(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"No saves read"));
-    ::SendMessageW(chooser, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-    ::EnableWindow(chooser, m_model.worlds.empty() ? FALSE : TRUE);
+        chooser.AddString(L"No saves read");
+    chooser.Select(chosen);
+    ::EnableWindow(chooser.Handle(), m_model.worlds.empty() ? FALSE : TRUE);
     if (newWorld && !m_model.worlds.empty()) {
         // Saves on disk are offline characters, of their world's game mode.
-        ::SendMessageW(Item(IDC_PLAN_GAME), CB_SETCURSEL, static_cast<WPARAM>(GameModeOfWorld(m_model.world)), 0);
-        ::SendMessageW(Item(IDC_PLAN_REALM), CB_SETCURSEL, static_cast<WPARAM>(PlanRealm::NonLadder), 0);
+        Combo(Item(IDC_PLAN_GAME)).Select(static_cast<int>(GameModeOfWorld(m_model.world)));
+        Combo(Item(IDC_PLAN_REALM)).Select(static_cast<int>(PlanRealm::NonLadder));
     }
     m_building = false;
     ReadFilters();
@@ -386,7 +399,7 @@ bool PlannerWindow::TakeCount(int id, int64_t& count)
     m_building = true;
     const std::wstring kept = count < 0 ? L"" : std::to_wstring(count);
     ::SetWindowTextW(Item(id), kept.c_str());
-    ::SendMessageW(Item(id), EM_SETSEL, kept.size(), kept.size());
+    Edit(Item(id)).SetSelection(kept.size(), kept.size());
     m_building = false;
     return false;
 }
@@ -464,7 +477,7 @@ bool PlannerWindow::PreTranslate(MSG* msg)
         return false;
     if (m_keys && ::TranslateAcceleratorW(m_hwnd, m_keys, msg))
         return true;
-    if (msg->message == WM_SYSCHAR && m_underTabs)
+    if (msg->message == WM_SYSCHAR && (m_underTabs || m_answerTabbed))
         ShowPageOfMnemonic(static_cast<wchar_t>(msg->wParam));
     return ::IsDialogMessageW(m_hwnd, msg);
 }

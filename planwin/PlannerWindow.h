@@ -6,14 +6,14 @@
 // still listed.
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
 
+#include "planwin/FlowItem.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/WordItemList.h"
-
-struct FlowItem;
 
 class PlannerWindow {
 public:
@@ -62,6 +62,7 @@ private:
     // tabs that show one at a time, the save-reading controls and the
     // read's message, the answer.
     void CreateControls();
+    void CreateCounts();
     void CreateFilters();
     void CreateActions();
     void CreateAnswer();
@@ -100,9 +101,14 @@ private:
     // a time under tabs; gives its bottom.
     bool PlaceSideBySide(int width, int top, bool actionsBesideRunes, bool place, int* bottom) const;
     int PlaceUnderTabs(int width, int top, bool place) const;
+    // Where even one pane above the answer leaves it too little room: the
+    // answer itself a page of the tabs, beside the runes, gems and filters.
+    void PlacePages(const RECT& client);
+    int TabsWidth() const;
     // The height the answer needs at the least, and its placing in `area`.
     int AnswerHeight() const;
-    void PlaceAnswer(const RECT& area) const;
+    int AnswerHeight(int baseRows) const;
+    void PlaceAnswer(const RECT& area, bool countUnderResults = false) const;
     int ListHeight(HWND list, int rows) const;
     // The read's message from `top`, wrapped to the width and as many lines
     // high as it needs while `room` lasts; gives its bottom.
@@ -112,6 +118,11 @@ private:
     int CountBoxWidth() const;
     int SpinWidth() const;
     void ShowInputPage(int page);
+    // The page of the input tabs' `tab`, counting the answer's when it has one.
+    void ShowTab(int tab);
+    void ShowPages();
+    // 0, 1: side by side; 2: the panes under tabs; 3: the answer a page too.
+    void UseArrangement(int arrangement);
     void ShowPageOfMnemonic(wchar_t key);
     // The input pane (0 runes, 1 gems, 2 filters) of the control `id`, or -1.
     static int PaneOf(int id);
@@ -119,6 +130,10 @@ private:
     // whole when the list is wide enough for them.
     void FitResultColumns();
     void OnCommand(int id, int code);
+    // A click of a button that acts at once; false for another control.
+    bool OnButton(int id);
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    void OnDropFiles(HDROP drop);
     LRESULT OnNotify(NMHDR* header);
     void ReadControls();
     void ReadFilters();
@@ -169,6 +184,8 @@ private:
     HDC m_measure = nullptr;  // a memory DC with the font, for text widths
     bool m_underTabs = false;  // the runes, gems and filters one at a time
     int m_inputPage = 0;       // which, under tabs
+    bool m_answerTabbed = false;  // the answer is a page of the tabs too
+    bool m_answerPage = true;     // and the page shown
     bool m_layingOut = false;
     bool m_statusOffered = false;
     // The widths the results' and the bases' columns want, whole.

@@ -1,15 +1,13 @@
 #include "planwin/PlannerWindowParts.h"
 
 #include <algorithm>
-
-#include <commctrl.h>
-
 #include <cwchar>
 #include <filesystem>
 
 #include "catalogue/FileOpen.h"
 #include "catalogue/TextEncoding.h"
 #include "savefiles/SavePathReading.h"
+#include "wincontrols/ListView.h"
 
 int64_t Number(HWND edit, int64_t fallback)
 {
@@ -30,13 +28,8 @@ bool IsSavePath(const std::wstring& path)
 
 void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int count, int unit)
 {
-    for (int i = 0; i < count; ++i) {
-        LVCOLUMNW column = {};
-        column.mask = LVCF_TEXT | LVCF_SUBITEM;
-        column.pszText = const_cast<wchar_t*>(names[i]);
-        column.iSubItem = i;
-        ::SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
-    }
+    for (int i = 0; i < count; ++i)
+        ListView(list).InsertColumn(i, names[i]);
     SetColumnWidths(list, widths, count, unit);
 }
 
@@ -44,14 +37,8 @@ void AddColumns(HWND list, const wchar_t* const* names, const int* widths, int c
 // font, the header's margins either side and the sort arrow (three units).
 static int HeadingWidth(HWND list, int column, int unit)
 {
-    wchar_t text[64] = L"";
-    LVCOLUMNW heading = {};
-    heading.mask = LVCF_TEXT;
-    heading.pszText = text;
-    heading.cchTextMax = 64;
-    if (!::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading)))
-        return 0;
-    return static_cast<int>(::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) + 3 * unit;
+    const std::wstring heading = ListView(list).HeadingText(column);
+    return heading.empty() ? 0 : ListView(list).StringWidth(heading) + 3 * unit;
 }
 
 int FittedColumnWidth(HWND list, int column, int units, int unit)
@@ -63,10 +50,8 @@ void SetColumnWidths(HWND list, const int* widths, int count, int unit)
 {
     if (!list)
         return;
-    for (int i = 0; i < count; ++i) {
-        ::SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i),
-                       MAKELPARAM(FittedColumnWidth(list, i, widths[i], unit), 0));
-    }
+    for (int i = 0; i < count; ++i)
+        ListView(list).SetColumnWidth(i, FittedColumnWidth(list, i, widths[i], unit));
 }
 
 // The scale of the monitor `window` is on: GetDpiForWindow where Windows
@@ -86,14 +71,6 @@ int WindowDpi(HWND window)
     return dpi > 0 ? dpi : 96;
 }
 
-void SetCell(HWND list, int row, int column, const std::wstring& text)
-{
-    LVITEMW item = {};
-    item.iSubItem = column;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-}
-
 void SetTextIfChanged(HWND control, const std::wstring& text)
 {
     wchar_t now[256] = L"";
@@ -102,25 +79,9 @@ void SetTextIfChanged(HWND control, const std::wstring& text)
         ::SetWindowTextW(control, text.c_str());
 }
 
-int AddRow(HWND list, int row, const std::wstring& first, LPARAM data)
-{
-    LVITEMW item = {};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = row;
-    item.pszText = const_cast<wchar_t*>(first.c_str());
-    item.lParam = data;
-    return static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-}
-
 std::wstring Hex(HRESULT value)
 {
     wchar_t text[16] = L"";
     swprintf(text, 16, L"%08lX", static_cast<unsigned long>(value));
     return text;
-}
-
-bool SelectionChanged(const NMHDR* notice)
-{
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(notice);
-    return (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED);
 }

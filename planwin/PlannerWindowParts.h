@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "planwin/PlannerWindow.h"
+#include "plannerview/PlannerModel.h"
+#include "plannerview/WordItemList.h"
 
 const wchar_t* const WINDOW_CLASS = L"TolvanePlanner";
 constexpr UINT_PTR WATCH_TIMER = 1;
@@ -41,6 +42,9 @@ constexpr int FEWEST_DETAIL_LINES = 12;
 // for it while it stands.
 constexpr int MOST_MESSAGE_LINES = 6;
 constexpr int FEWEST_BASE_ROWS = 4;
+// The answer's tab beside the runes, gems and filters, where the screen is
+// too small for a pane above it.
+const wchar_t* const ANSWER_TAB = L"Results";
 // The count boxes show MAX_RUNE_COUNT_ITEM's digits whole; they take a
 // longer number typed or pasted, so that it is refused whole and told,
 // never cut digit by digit.
@@ -61,22 +65,8 @@ int FittedColumnWidth(HWND list, int column, int units, int unit);
 void SetColumnWidths(HWND list, const int* widths, int count, int unit);
 // The scale of the monitor `window` is on.
 int WindowDpi(HWND window);
-// A cell of a list's row, and a row added with its first cell; gives its index.
-void SetCell(HWND list, int row, int column, const std::wstring& text);
-int AddRow(HWND list, int row, const std::wstring& first, LPARAM data);
-// Whether a list's LVN_ITEMCHANGED notice says that a row was selected or
-// left.
-bool SelectionChanged(const NMHDR* notice);
 // Sets a short text only when it differs: no repaint for the same text.
 void SetTextIfChanged(HWND control, const std::wstring& text);
 // An error code as eight hex digits.
 std::wstring Hex(HRESULT value);
 
-// How the layout sizes a control of a flowing band: by its own text, or
-// as a box of its kind.
-enum class Fit { Label, Tick, Button, Combo, Level, Text, Spin, Owned };
-struct FlowItem {
-    int id;
-    Fit fit;
-    bool withNext;  // kept on the line of the item after it: a label and its box
-};

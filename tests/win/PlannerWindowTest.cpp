@@ -824,19 +824,32 @@ int FontHeight(HWND control)
 void PlannerWindowTest::ExpectWholeLayoutHere() const
 {
     // Each of the runes, gems and filters, when the window shows them one
-    // at a time.
+    // at a time, and the answer when it is a page of their tabs (the first);
+    // then the page shown before.
     HWND tabs = Item(IDC_PLAN_INPUT_TABS);
     const bool underTabs = ::IsWindowVisible(tabs) != FALSE;
-    for (int page = 0; page < (underTabs ? 3 : 1); ++page) {
+    const int pages = underTabs ? static_cast<int>(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 1;
+    const int shown = static_cast<int>(::SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
+    auto show = [&](int page) {
+        ::SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+        NMHDR change = {tabs, IDC_PLAN_INPUT_TABS, TCN_SELCHANGE};
+        ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_INPUT_TABS, reinterpret_cast<LPARAM>(&change));
+    };
+    for (int page = 0; page < pages; ++page) {
         if (underTabs) {
-            ::SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
-            NMHDR change = {tabs, IDC_PLAN_INPUT_TABS, TCN_SELCHANGE};
-            ::SendMessageW(window.Handle(), WM_NOTIFY, IDC_PLAN_INPUT_TABS, reinterpret_cast<LPARAM>(&change));
-            EXPECT_TRUE(::IsWindowVisible(Item(page == 0 ? IDC_PLAN_RUNE_EDIT : page == 1 ? IDC_PLAN_GEM_EDIT
-                                                                                            : IDC_PLAN_CUBE)));
+            show(page);
+            const int pane = page - (pages - 3);
+            EXPECT_TRUE(::IsWindowVisible(Item(pane < 0    ? IDC_PLAN_VIEW_TABS
+                                               : pane == 0 ? IDC_PLAN_RUNE_EDIT
+                                               : pane == 1 ? IDC_PLAN_GEM_EDIT
+                                                           : IDC_PLAN_CUBE)));
+            EXPECT_EQ(::IsWindowVisible(Item(IDC_PLAN_DETAILS)) != FALSE, pane < 0 || pages == 3)
+                << "the answer beside a pane only where it keeps its room";
         }
         ExpectWholeLayout(window.Handle(), window.Dpi());
     }
+    if (underTabs)
+        show(shown);
 }
 
 // At the screen's scale (96 or 144 pixels to the inch, as the test's prefix
@@ -905,7 +918,8 @@ TEST_F(PlannerWindowTest, ADpiChangeScalesFontsColumnsAndLayout)
 TEST_F(PlannerWindowTest, TheAnswerHasTheRoomOnEveryScreen)
 {
     const struct { int width, height, dpi; } screens[] = {
-        {1366, 768, 144}, {1920, 1080, 96}, {1920, 1080, 144}, {2560, 1440, 192}, {1280, 720, 96}};
+        {1366, 768, 144}, {1920, 1080, 96}, {1920, 1080, 144}, {2560, 1440, 192},
+        {1280, 720, 96},  {1280, 720, 144}, {1280, 720, 192}};
     window.OpenPaths({SAVES + L"rotw-105"});
     ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
     Select(L"Spirit");
@@ -925,6 +939,9 @@ TEST_F(PlannerWindowTest, TheAnswerHasTheRoomOnEveryScreen)
             << "the window leaves the work area at " << at;
         EXPECT_GE(frame.right - frame.left, (work.right - work.left) * 9 / 10) << "the room unused at " << at;
         ExpectWholeLayoutHere();
+        // The answer's page, where it is one of the tabs: opened on it.
+        for (int id : {IDC_PLAN_RESULTS, IDC_PLAN_DETAILS, IDC_PLAN_BASES, IDC_PLAN_COUNT})
+            EXPECT_TRUE(::IsWindowVisible(Item(id))) << "control " << id << " hidden at " << at;
         const int rows = static_cast<int>(::SendMessageW(Item(IDC_PLAN_RESULTS), LVM_GETCOUNTPERPAGE, 0, 0));
         HWND details = Item(IDC_PLAN_DETAILS);
         RECT lines = {};
@@ -936,8 +953,10 @@ TEST_F(PlannerWindowTest, TheAnswerHasTheRoomOnEveryScreen)
         ::SelectObject(dc, old);
         ::ReleaseDC(details, dc);
         const int detailLines = static_cast<int>((lines.bottom - lines.top) / metrics.tmHeight);
+        const bool underTabs = ::IsWindowVisible(Item(IDC_PLAN_INPUT_TABS)) != FALSE;
+        const bool answerTabbed = ::SendMessageW(Item(IDC_PLAN_INPUT_TABS), TCM_GETITEMCOUNT, 0, 0) > 3;
         std::printf("%s: %d result rows, %d detail lines, inputs %s\n", at.c_str(), rows, detailLines,
-                    ::IsWindowVisible(Item(IDC_PLAN_INPUT_TABS)) ? "under tabs" : "side by side");
+                    !underTabs ? "side by side" : answerTabbed ? "under tabs with the answer" : "under tabs");
         EXPECT_GE(rows, 10) << at;
         EXPECT_GE(detailLines, 12) << at;
         // The cube's steps whole, or cut only where the list has no more room.

@@ -48,6 +48,7 @@ endif()
 add_executable(planner_tests
   ${CMAKE_CURRENT_LIST_DIR}/PlannerTestMain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlannerWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinControlsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../native/TestSupport.cpp
   ${CMAKE_SOURCE_DIR}/planwin/TolvanePlanner.rc
 )
