@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "catalogue/FileOpen.h"
-#include "catalogue/TextEncoding.h"
 #include "savefiles/SavePathReading.h"
 #include "wincontrols/ListView.h"
 

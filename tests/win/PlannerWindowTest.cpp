@@ -434,7 +434,7 @@ TEST_F(PlannerWindowTest, TheWorldChooserCountsOneWorld)
         EXPECT_EQ(::SendMessageW(Item(IDC_PLAN_REALM), CB_GETCURSEL, 0, 0), 2) << "saves are offline characters";
         EXPECT_EQ(RowOf(L"Authority") >= 0, c.authority) << c.world;
         // What was read stays in the message; the world counted follows.
-        EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"27 characters and 2 shared stashes: ", 0), 0u) << Text(IDC_PLAN_STATUS);
+        EXPECT_EQ(Text(IDC_PLAN_STATUS).rfind(L"28 characters and 4 shared stashes: 427 runes, 932 gems, 17 empty bases. Counted: ", 0), 0u) << Text(IDC_PLAN_STATUS);
         EXPECT_NE(Text(IDC_PLAN_STATUS).find(L". Counted: " + choice(c.world)), std::wstring::npos)
             << Text(IDC_PLAN_STATUS);
     }
