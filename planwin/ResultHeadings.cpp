@@ -1,6 +1,9 @@
 // The results' headings: the plan's column list names them in UTF-8; the
 // list view takes them wide, converted here once.
 
+#include "planwin/PlannerWindow.h"
+
+#include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindowParts.h"
 
 #include "plannerview/PlanColumns.h"
