@@ -8,9 +8,3 @@ size_t BaseCount(const std::vector<SaveFileHoard>& files)
         count += file.BaseTotal();
     return count;
 }
-
-std::string BaseItemText(const OwnedBase& base)
-{
-    return base.code + " " + std::to_string(base.sockets) + (base.superior ? " superior" : "") +
-           (base.ethereal ? " ethereal" : "");
-}

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "planner/RuneHoard.h"
+#include "plannerview/OwnedBaseText.h"  // BaseItemText
 #include "saves/SaveHoard.h"
 
 // The empty bases of every file.
 size_t BaseCount(const std::vector<SaveFileHoard>& files);
-
-// A base as TSV names it: its code and sockets, then "superior" and
-// "ethereal" where they apply ("crs 4 superior").
-std::string BaseItemText(const OwnedBase& base);
 

@@ -71,17 +71,6 @@ std::string FormatTable(const std::vector<std::string>& header, const std::vecto
     return text;
 }
 
-std::string LinesForJson(const char* text)
-{
-    std::string lines;
-    for (const char* c = text; *c; ++c) {
-        if (c[0] == '\r' && c[1] == '\n')
-            continue;
-        lines += *c;
-    }
-    return lines;
-}
-
 std::vector<std::string> BlankSeparated(const std::string& text)
 {
     std::vector<std::string> words;
@@ -95,14 +84,6 @@ std::vector<std::string> BlankSeparated(const std::string& text)
         start = blank + 1;
     }
     return words;
-}
-
-nlohmann::json JsonStringList(const std::vector<std::string>& items)
-{
-    nlohmann::json list = nlohmann::json::array();
-    for (const std::string& item : items)
-        list.push_back(item);
-    return list;
 }
 
 void PrintJson(const nlohmann::json& value)

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "plannerview/JsonTexts.h"  // LinesForJson, JsonStringList
+
 enum class OutputFormat { Table, Tsv, Json };
 
 // The names --format takes, in the order the help lists them.
@@ -24,14 +26,8 @@ std::string TsvLine(const std::vector<std::string>& fields);
 // blanks apart, under a header line; the last column is not padded.
 std::string FormatTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
 
-// The text with its CR LF line breaks as LF, for JSON.
-std::string LinesForJson(const char* text);
-
 // The words of `text` between blanks and tabs.
 std::vector<std::string> BlankSeparated(const std::string& text);
-
-// Texts as a JSON array of strings.
-nlohmann::json JsonStringList(const std::vector<std::string>& items);
 
 // Writes `value` as indented JSON and a line break to standard output.
 void PrintJson(const nlohmann::json& value);

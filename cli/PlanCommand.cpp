@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/CommandSaves.h"
-#include "cli/PlanColumns.h"
+#include "plannerview/PlanColumns.h"
 #include "cli/RollsFile.h"
 #include "cli/StandardOutput.h"
 #include "planner/Planner.h"
@@ -66,17 +66,17 @@ bool WordsOfBase(const PlanOptions& options, PlanGame game, std::set<std::string
 // word, then those Larzuk or the cube could make, and where its runes lie.
 void PrintPlan(const PlanSession& session, const std::vector<PlanRow>& rows, const std::string& format, bool ofSaves)
 {
-    std::vector<const CompanionColumn*> columns;
-    for (const CompanionColumn& column : CompanionColumns()) {
-        if (ofSaves || !column.ofSaves)
-            columns.push_back(&column);
+    std::vector<const CompanionFace*> columns;
+    for (const PlanColumnEntry& column : PlanColumns()) {
+        if (ofSaves || !column.companion.ofSaves)
+            columns.push_back(&column.companion);
     }
     switch (ResolveOutputFormat(format)) {
     case OutputFormat::Tsv:
         for (const PlanRow& row : rows) {
             const PlanRowView view = ViewOfRow(session, row);
             std::vector<std::string> fields;
-            for (const CompanionColumn* column : columns) {
+            for (const CompanionFace* column : columns) {
                 if (column->field)
                     fields.push_back(column->field(view));
             }
@@ -85,7 +85,7 @@ void PrintPlan(const PlanSession& session, const std::vector<PlanRow>& rows, con
         break;
     case OutputFormat::Table: {
         std::vector<std::string> header;
-        for (const CompanionColumn* column : columns) {
+        for (const CompanionFace* column : columns) {
             if (column->heading)
                 header.push_back(column->heading);
         }
@@ -93,7 +93,7 @@ void PrintPlan(const PlanSession& session, const std::vector<PlanRow>& rows, con
         for (const PlanRow& row : rows) {
             const PlanRowView view = ViewOfRow(session, row);
             cells.emplace_back();
-            for (const CompanionColumn* column : columns) {
+            for (const CompanionFace* column : columns) {
                 if (column->heading)
                     cells.back().push_back(column->cell(view));
             }
@@ -106,7 +106,7 @@ void PrintPlan(const PlanSession& session, const std::vector<PlanRow>& rows, con
         for (const PlanRow& row : rows) {
             const PlanRowView view = ViewOfRow(session, row);
             nlohmann::json object = nlohmann::json::object();
-            for (const CompanionColumn* column : columns) {
+            for (const CompanionFace* column : columns) {
                 if (column->key)
                     object[column->key] = column->json(view);
             }

@@ -71,7 +71,7 @@ target_link_libraries(tolvane_wincontrols PUBLIC comctl32 user32)
 # side over plannerview's model and the search's texts; its window in a
 # library for the window tests.
 add_library(tolvane_planwin STATIC planwin/PlannerWindow.cpp planwin/PlannerWindowParts.cpp planwin/PlannerLayout.cpp planwin/PlannerBands.cpp planwin/PlannerControls.cpp
-                                   planwin/PlannerPanes.cpp planwin/PlannerFiles.cpp planwin/PlannerLiveRead.cpp)
+                                   planwin/PlannerPanes.cpp planwin/PlannerFiles.cpp planwin/PlannerLiveRead.cpp planwin/ResultHeadings.cpp)
 tolvane_layer(tolvane_planwin planwin)
 target_link_libraries(tolvane_planwin PUBLIC tolvane_framework tolvane_wincontrols tolvane_plannerview tolvane_search
                                              comctl32 comdlg32

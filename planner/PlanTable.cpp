@@ -2,8 +2,6 @@
 
 #include "catalogue/TextLists.h"
 
-#include <algorithm>
-
 #include "catalogue/LetterCase.h"
 
 namespace {
@@ -12,33 +10,6 @@ std::string Caption(const std::string& token)
 {
     const int rune = FindRuneByToken(UpperCase(token).c_str());
     return rune >= 0 ? RUNE_TABLE[rune].caption : token;
-}
-
-// Where a row's status stands: in PlanStatus's order, missing rows then by
-// how many runes are missing.
-long long StatusRank(const PlanTableRow& row)
-{
-    return PlanStatusRank(row.status) + (row.status == PlanStatus::Missing ? row.missing : 0);
-}
-
-template <typename T>
-int Order(const T& x, const T& y)
-{
-    return x < y ? -1 : y < x ? 1 : 0;
-}
-
-int Compare(const PlanTableRow& a, const PlanTableRow& b, PlanColumn column)
-{
-    switch (column) {
-    case PLAN_STATUS:
-        return Order(StatusRank(a), StatusRank(b));
-    case PLAN_LEVEL: return Order(a.level, b.level);
-    case PLAN_SOCKETS: return Order(a.sockets, b.sockets);
-    case PLAN_RUNES: return Order(a.runes, b.runes);
-    case PLAN_WANTED: return Order(a.wanted, b.wanted);
-    default: break;
-    }
-    return Order(LowerCase(a.cells[column]), LowerCase(b.cells[column]));
 }
 
 }  // namespace
@@ -117,50 +88,12 @@ std::string WantedText(const PlanRow& row, const CubeRules& rules)
     return text;
 }
 
-std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan,
-                                        const CubeRules& rules)
+std::string RuneCaptionsText(const PlanRow& row)
 {
-    std::vector<PlanTableRow> rows;
-    rows.reserve(plan.size());
-    for (size_t i = 0; i < plan.size(); ++i) {
-        const PlanRow& row = plan[i];
-        const RuneWordEntry& entry = catalogue.Entry(row.entryIndex);
-        PlanTableRow table;
-        table.entryIndex = row.entryIndex;
-        table.planOrder = static_cast<int>(i);
-        table.status = row.status;
-        table.level = entry.level;
-        table.sockets = static_cast<int>(row.tokens.size());
-        table.missing = static_cast<int>(row.missing.size());
-        table.recipeUses = row.recipeUses;
-        table.runes = row.runes;
-        if (row.status == PlanStatus::Cube) {
-            for (const PlanUpgrade& upgrade : row.upgrades)
-                table.wanted.push_back(upgrade.fromRune + 1);
-        } else {
-            for (int position : row.missing)
-                table.wanted.push_back(row.runes[static_cast<size_t>(position)]);
-        }
-        table.cells[PLAN_STATUS] = PlanStatusText(row);
-        table.cells[PLAN_WORD] = entry.name;
-        table.cells[PLAN_LEVEL] = std::to_string(entry.level);
-        for (const std::string& token : row.tokens)
-            table.cells[PLAN_RUNES] += (table.cells[PLAN_RUNES].empty() ? "" : " ") + Caption(token);
-        table.cells[PLAN_SOCKETS] = std::to_string(table.sockets);
-        table.cells[PLAN_WANTED] = WantedText(row, rules);
-        rows.push_back(std::move(table));
-    }
-    return rows;
-}
-
-void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending)
-{
-    std::stable_sort(rows.begin(), rows.end(), [&](const PlanTableRow& a, const PlanTableRow& b) {
-        const int compared = Compare(a, b, column);
-        if (compared != 0)
-            return ascending ? compared < 0 : compared > 0;
-        return a.planOrder < b.planOrder;
-    });
+    std::string text;
+    for (const std::string& token : row.tokens)
+        text += (text.empty() ? "" : " ") + Caption(token);
+    return text;
 }
 
 std::string PlanCountLine(const std::vector<PlanRow>& plan)

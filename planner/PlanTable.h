@@ -1,8 +1,10 @@
 #pragma once
-// The planner's results as a table for people: one row per word with the
+// The planner's results as the window's table: one row per word with the
 // texts of its columns (status, word, level, runes, sockets, what is missing
-// or the cube's steps), sortable by any column either way, and the count
-// line under it.
+// or the cube's steps) and what they sort by, the texts they are made of,
+// and the count line under it. The columns themselves, the window's and the
+// companion's, are one list: plannerview/PlanColumns, which makes and sorts
+// these rows.
 
 #include <cstdint>
 #include <string>
@@ -55,19 +57,12 @@ std::string GemsShortWording(const PlanRow& row, const CubeRules& rules, GemsSho
 // gems-short row what it lacks first.
 std::string CubePlanText(const PlanRow& row, const CubeRules& rules);
 
+// The word's runes by their captions: "Tal Thul Ort Amn".
+std::string RuneCaptionsText(const PlanRow& row);
+
 // "Jah Ber" for what a word lacks; for a cube row its steps, gem upgrades
 // then runes, lowest first; for a gems-short row "Gems: " and the gems.
 std::string WantedText(const PlanRow& row, const CubeRules& rules);
-
-// The rows in the planner's order.
-std::vector<PlanTableRow> MakePlanTable(const RuneWordCatalogue& catalogue, const std::vector<PlanRow>& plan,
-                                        const CubeRules& rules);
-
-// Sorts by `column`, up or down. Equal rows keep the planner's order; the
-// status sorts in the planner's order of statuses; numbers as numbers, the
-// runes and what is missing in rune order (El to Zod), texts in any letter
-// case.
-void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool ascending);
 
 // "12 ready, 5 with the cube, 82 more", with "2 short of gems, " before
 // "more" when there are such rows.

@@ -7,6 +7,7 @@
 #include "planner/HoardFile.h"
 #include "plannerview/CountLimit.h"
 #include "plannerview/LarzukTexts.h"
+#include "plannerview/PlanColumns.h"
 #include "plannerview/RunePlaces.h"
 #include "plannerview/SaveReadSummary.h"
 #include "savefiles/SavePathReading.h"

@@ -12,6 +12,7 @@
 #include "catalogue/CubeFormat.h"
 #include "catalogue/FileOpen.h"
 #include "planner/PlanTable.h"
+#include "plannerview/PlanColumns.h"
 #include "planner/Planner.h"
 #include "ShippedCube.h"
 

@@ -11,6 +11,7 @@
 #include "catalogue/FileOpen.h"
 #include "planner/HoardFile.h"
 #include "planner/PlanTable.h"
+#include "plannerview/PlanColumns.h"
 #include "planner/Planner.h"
 #include "ShippedCube.h"
 #include "planner/RuneHoard.h"

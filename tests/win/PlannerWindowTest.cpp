@@ -21,6 +21,7 @@
 #include "catalogue/FileOpen.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindow.h"
+#include "plannerview/PlanColumns.h"
 #include "TestSupport.h"
 
 namespace {
@@ -221,6 +222,34 @@ TEST_F(PlannerWindowTest, CountsAndFiltersRefreshTheResultsAtOnce)
     EXPECT_GT(RowCount(IDC_PLAN_RESULTS), 0);
     EXPECT_NE(RowOf(L"Spirit"), -1);
     EXPECT_EQ(RowOf(L"Oath"), -1);
+}
+
+// The results' headings and a row's cells are the plan's column list's,
+// the one list the companion prints too.
+TEST_F(PlannerWindowTest, TheResultsAreThePlansColumnList)
+{
+    const wchar_t* const headings[PLAN_COLUMN_COUNT] = {L"Status", L"Word", L"Level", L"Runes", L"Sockets",
+                                                        L"Missing, or the cube's steps"};
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
+        EXPECT_EQ(HeadingText(Item(IDC_PLAN_RESULTS), column), headings[column]);
+        EXPECT_EQ(HeadingText(Item(IDC_PLAN_RESULTS), column),
+                  Wide(WindowColumn(static_cast<PlanColumn>(column)).window.heading));
+    }
+    for (const char* rune : {"Tal", "Ort"})
+        SetCount(rune, 1);
+    SetCount("Thul", 4);
+    ::SendMessageW(Item(IDC_PLAN_CUBE), BM_CLICK, 0, 0);
+    const std::vector<PlanRow> plan = model.Plan();
+    const auto spirit = std::find_if(plan.begin(), plan.end(), [&](const PlanRow& row) {
+        return std::string(model.catalogue.Entry(row.entryIndex).name) == "Spirit";
+    });
+    ASSERT_NE(spirit, plan.end());
+    const PlanRowView view = ViewOfRow(model, *spirit);
+    for (int column = 0; column < PLAN_COLUMN_COUNT; ++column) {
+        EXPECT_EQ(Cell(Item(IDC_PLAN_RESULTS), RowOf(L"Spirit"), column),
+                  Wide(WindowColumn(static_cast<PlanColumn>(column)).window.cell(view)))
+            << headings[column];
+    }
 }
 
 TEST_F(PlannerWindowTest, TheSavesFolderFillsTheCounts)

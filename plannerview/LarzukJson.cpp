@@ -1,4 +1,4 @@
-#include "cli/LarzukJson.h"
+#include "plannerview/LarzukJson.h"
 
 nlohmann::json LarzukJson(const std::vector<LarzukMark>& marks)
 {
