@@ -197,7 +197,7 @@ void PlannerWindow::CreateAnswer()
     MakeList(AddControl(WC_LISTVIEWW, L"",
                         WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                         IDC_PLAN_RESULTS, WS_EX_CLIENTEDGE),
-             COLUMN_NAMES, COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
+             ResultHeadings(), COLUMN_WIDTHS, PLAN_COLUMN_COUNT, m_unit);
     HWND items = AddControl(WC_LISTVIEWW, L"", WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                             IDC_PLAN_WORD_ITEMS, WS_EX_CLIENTEDGE);
     MakeList(items, ITEM_COLUMNS, ITEM_WIDTHS, ITEM_COLUMN_COUNT, m_unit);

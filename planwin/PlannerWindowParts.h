@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "planwin/PlannerIds.h"
 #include "plannerview/PlannerModel.h"
 #include "plannerview/WordItemList.h"
 
@@ -15,7 +16,6 @@ constexpr UINT_PTR WATCH_TIMER = 1;
 constexpr UINT WATCH_TICK_MS = 200;
 constexpr int MOST_RETRIES = 15;  // a save still unreadable after some 3 s more is reported
 const wchar_t* const* ResultHeadings();  // PLAN_COLUMN_COUNT, from the plan's columns (plannerview/PlanColumns)
-const wchar_t* const* const COLUMN_NAMES = ResultHeadings();
 const int COLUMN_WIDTHS[PLAN_COLUMN_COUNT] = {6, 9, 4, 11, 5, 16};  // in units
 const wchar_t* const BASE_COLUMNS[] = {L"Base", L"Kind", L"Tier", L"Item level for the sockets", L"Level", L"Str", L"Dex"};
 constexpr int BASE_COLUMN_COUNT = 7;
