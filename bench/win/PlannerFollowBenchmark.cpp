@@ -6,7 +6,6 @@
 //     planner_follow_benchmark.exe SOURCE_DIR [RUNS]
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,12 +14,10 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "catalogue/CatalogueReader.h"
-#include "catalogue/FileOpen.h"
+#include "PlannerBenchSetup.h"
 #include "framework/WinApp.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindow.h"
-#include "plannerview/DataFiles.h"
 
 namespace {
 
@@ -82,24 +79,10 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path source = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS |
-                                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    InitPlannerControls();
     PlannerModel model;
-    class NoMessages : public MessageSink {
-    public:
-        void ShowMessage(const char*) override {}
-    } sink;
-    const std::filesystem::path data = source / "data";
-    CubeFile cube;
-    if (!LoadCatalogueFromFile(OpenFile((data / "d2items.dat").string(), "rb"), model.catalogue, sink) ||
-        !LoadBasesFile(data / "d2bases.tsv", &model.bases).empty() ||
-        !LoadSaveFactsFile(data / "d2saves.tsv", &model.facts).empty() ||
-        !LoadCubeFile(data / "d2cube.tsv", &cube).empty() || !LoadRollsFile(data / "d2rolls.tsv", &model.rolls).empty()) {
-        std::fprintf(stderr, "the shipped data files were not read from %s\n", data.string().c_str());
+    if (!LoadShippedData(source, model))
         return 1;
-    }
-    model.cube = MakeCubeRules(cube);
 
     // Two saves of different counts, taking turns as the one the game writes.
     const std::filesystem::path saves = source / "tests" / "fixtures" / "saves" / "examples-96-99";

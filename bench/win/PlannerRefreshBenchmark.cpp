@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "catalogue/CatalogueReader.h"
-#include "catalogue/FileOpen.h"
+#include "PlannerBenchSetup.h"
 #include "framework/WinApp.h"
 #include "planwin/PlannerIds.h"
 #include "planwin/PlannerWindow.h"
@@ -97,19 +96,10 @@ int main(int argc, char** argv)
     }
     const std::string source = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS |
-                                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    InitPlannerControls();
     PlannerModel model;
-    class NoMessages : public MessageSink {
-    public:
-        void ShowMessage(const char*) override {}
-    } sink;
-    std::string bytes;
-    if (!LoadCatalogueFromFile(OpenFile(source + "/data/d2items.dat", "rb"), model.catalogue, sink) ||
-        !ReadWholeFile(source + "/data/d2bases.tsv", &bytes))
+    if (!LoadShippedData(source, model))
         return 1;
-    model.bases = ParseBasesFile(bytes);
     PlannerWindow window(model);
     if (!window.Create(SW_SHOW))
         return 1;
