@@ -12,6 +12,14 @@ std::vector<std::string> SplitAt(const std::string& text, char separator)
     }
 }
 
+std::string TrimmedBlanks(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
 std::string Joined(const std::vector<std::string>& items, const char* separator)
 {
     std::string text;

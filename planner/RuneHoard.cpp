@@ -1,21 +1,10 @@
 #include "planner/RuneHoard.h"
 
-#include "catalogue/TextLists.h"
-
 #include "catalogue/DecimalText.h"
 #include "catalogue/LetterCase.h"
+#include "catalogue/TextLists.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    size_t first = 0, last = text.size();
-    while (first < last && (text[first] == ' ' || text[first] == '\t'))
-        ++first;
-    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
-        --last;
-    return text.substr(first, last - first);
-}
 
 // A count of digits only, 1 to MAX_RUNE_COUNT_ITEM; 0 when it is anything else.
 int64_t ParseCount(const std::string& text)
@@ -30,16 +19,16 @@ int64_t ParseCount(const std::string& text)
 
 bool ParseHoardItem(const std::string& text, HoardItem* item, std::string* problem)
 {
-    if (Trimmed(text).empty()) {
+    if (TrimmedBlanks(text).empty()) {
         *problem = "empty item in rune list";
         return false;
     }
     const size_t colon = text.find(':');
     item->text = text;
-    item->name = Trimmed(text.substr(0, colon));
+    item->name = TrimmedBlanks(text.substr(0, colon));
     item->count = 1;
     if (colon != std::string::npos) {
-        item->count = ParseCount(Trimmed(text.substr(colon + 1)));
+        item->count = ParseCount(TrimmedBlanks(text.substr(colon + 1)));
         if (item->count == 0) {
             *problem = "bad count in '" + text + "': give a whole number from 1 to " +
                        std::to_string(MAX_RUNE_COUNT_ITEM);
@@ -83,7 +72,7 @@ bool ParseRuneHoard(const std::string& list, RuneHoard& hoard, std::string* prob
 {
     for (const std::string& item : SplitAt(list, ',')) {
         if (!AddRuneHoardItem(item, hoard, problem)) {
-            if (Trimmed(item).empty())
+            if (TrimmedBlanks(item).empty())
                 *problem = "empty item in rune list '" + list + "'";
             return false;
         }

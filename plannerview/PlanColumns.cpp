@@ -334,8 +334,7 @@ void SortPlanTable(std::vector<PlanTableRow>& rows, PlanColumn column, bool asce
     const auto compare = [&](const PlanTableRow& a, const PlanTableRow& b) {
         if (order)
             return order(a, b);
-        const std::string x = LowerCase(a.cells[column]), y = LowerCase(b.cells[column]);
-        return x < y ? -1 : y < x ? 1 : 0;
+        return Order(LowerCase(a.cells[column]), LowerCase(b.cells[column]));
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const PlanTableRow& a, const PlanTableRow& b) {
         const int compared = compare(a, b);

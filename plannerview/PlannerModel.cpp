@@ -114,9 +114,8 @@ bool PlannerModel::SetGems(const std::string& text, std::string* problem)
 {
     PlanHave typed;
     bool any = false;
-    for (std::string entry : SplitAt(text, ',')) {
-        entry.erase(0, entry.find_first_not_of(" \t"));
-        entry.erase(entry.find_last_not_of(" \t") + 1);
+    for (const std::string& piece : SplitAt(text, ',')) {
+        const std::string entry = TrimmedBlanks(piece);
         // A blank entry is left out, as the box may end with a comma.
         if (entry.empty())
             continue;

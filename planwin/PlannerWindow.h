@@ -51,7 +51,6 @@ public:
     // Reads the counts and filters and fills the results and details again.
     void Refresh();
     // Whether the counts were changed by hand since the saves were read.
-    bool CountsTypedSinceRead() const { return m_typedSinceRead; }
     // How long the saves must rest after a write before they are read again.
     static constexpr unsigned SETTLE_MS = 1000;
 
